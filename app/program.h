@@ -1,0 +1,30 @@
+#pragma once
+// The one program state: created in main() and passed by reference to every procedure.
+
+#include <utility>
+#include <vector>
+
+#include "app/shell_state.h"
+#include "engine/game_state.h"
+#include "graphics/graphics_state.h"
+#include "persist/file_dialog.h"
+#include "platform/platform.h"
+
+namespace kotari {
+
+struct Program {
+  explicit Program(Platform& desktop) : platform(desktop) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Platform& platform;
+  ShellState shell;
+  GameState game;
+  GraphicsState graphics;
+  FileDialogState fileDialog;
+
+  // Tests and tools may watch which cells DrawCell draws; null in the game.
+  std::vector<std::pair<int, int>>* drawTrace = nullptr;
+};
+
+}  // namespace kotari

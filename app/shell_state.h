@@ -1,0 +1,28 @@
+#pragma once
+// Process-wide values of the application shell.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/menu_model.h"
+#include "platform/platform.h"
+
+namespace kotari {
+
+struct ShellState {
+  MenuModel menu;
+  std::int32_t busy = 0;       // raised while the board is changed or drawn
+  std::string startDirectory;  // ends in '/'
+  std::array<int, 7> scoreBarEdges{};
+  int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
+  DialogHandle versionDialog = 0;
+  DialogHandle historyDialog = 0;
+  DialogHandle customizeDialog = 0;
+  DialogHandle recordDialog = 0;          // 142
+  DialogHandle campaignRecordDialog = 0;  // 148
+  DialogHandle gameNumberDialog = 0;      // 146
+  DialogHandle soundDialog = 0;           // 114
+};
+
+}  // namespace kotari

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+namespace kotari {
+struct Program;
+struct Rect;
+
+enum class FrameStyle { Raised, Sunken, AllWhite, AllBlack };
+
+struct SourceSquare {
+  int x, y, size;
+};
+SourceSquare CellSource(const Program& p, std::uint8_t cell);
+
+void DrawCell(Program& p, int column, int row, int y0);
+void DrawAllCells(Program& p, int y0);
+void Draw3dFrame(Program& p, int x, int y, int w, int h, FrameStyle style);
+void DrawBoardFrame(Program& p, int y0);
+void RepaintAll(Program& p);
+void PaintBoard(Program& p, const Rect& update);
+
+}  // namespace kotari

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kotari {
+struct Program;
+
+void LoadSavedGame(Program& p, bool reload);
+bool ChooseSavedGame(Program& p);
+void SaveGame(Program& p);
+
+}  // namespace kotari

@@ -1,0 +1,144 @@
+#include "support/fake_platform.h"
+
+#include "resources/dialog_template.h"
+
+namespace kotari {
+
+void FakePlatform::SendDialogEvent(DialogHandle dialog, const DialogEvent& event) {
+  auto it = dialogs.find(dialog);
+  if (it == dialogs.end() || it->second.destroyed || !it->second.handler) return;
+  DialogHandler handler = it->second.handler;  // the handler may destroy the dialog
+  handler(dialog, event);
+}
+
+DialogHandle FakePlatform::FindDialog(int templateId) const {
+  DialogHandle found = 0;
+  for (const auto& [handle, dialog] : dialogs)
+    if (dialog.templateId == templateId && !dialog.destroyed) found = handle;
+  return found;
+}
+
+void FakePlatform::ResizeWindow(int outerWidth, int outerHeight) {
+  window.right = window.left + outerWidth;
+  window.bottom = window.top + outerHeight;
+  clientWidth = outerWidth - frameWidth;
+  clientHeight = outerHeight - frameHeight;
+}
+
+void FakePlatform::CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) {
+  toolBarImages = images;
+  toolButtons.assign(buttons.begin(), buttons.end());
+  for (const auto& b : buttons)
+    if (b.command != 0) toolButtonEnabled[b.command] = true;
+}
+
+MessageBoxAnswer FakePlatform::ShowMessageBox(const std::string& text, const std::string& title,
+                                              MessageBoxKind kind) {
+  messageBoxes.push_back({text, title, kind});
+  if (messageBoxAnswers.empty()) return kind == MessageBoxKind::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
+  MessageBoxAnswer answer = messageBoxAnswers.front();
+  messageBoxAnswers.pop_front();
+  return answer;
+}
+
+DialogHandle FakePlatform::CreateModelessDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  DialogHandle handle = nextDialog_++;
+  FakeDialog& d = dialogs[handle];
+  d.templateId = dialog.id;
+  d.handler = std::move(handler);
+  SendDialogEvent(handle, {DialogEventKind::Init});
+  return handle;
+}
+
+int FakePlatform::RunModalDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  DialogHandle handle = nextDialog_++;
+  FakeDialog& d = dialogs[handle];
+  d.templateId = dialog.id;
+  d.modal = true;
+  d.visible = true;
+  d.handler = std::move(handler);
+  SendDialogEvent(handle, {DialogEventKind::Init});
+  if (!modalScripts.empty()) {
+    auto script = std::move(modalScripts.front());
+    modalScripts.pop_front();
+    if (!dialogs[handle].destroyed) script(handle);
+  }
+  if (!dialogs[handle].destroyed) EndDialog(handle, 2);  // an unscripted dialog is cancelled
+  return modalResults_[handle];
+}
+
+void FakePlatform::EndDialog(DialogHandle dialog, int code) {
+  auto it = dialogs.find(dialog);
+  if (it == dialogs.end() || it->second.destroyed) return;
+  modalResults_[dialog] = code;
+  it->second.destroyed = true;
+  it->second.visible = false;
+}
+
+void FakePlatform::DestroyDialog(DialogHandle dialog) {
+  auto it = dialogs.find(dialog);
+  if (it == dialogs.end()) return;
+  it->second.destroyed = true;
+  it->second.visible = false;
+}
+
+void FakePlatform::MoveDialog(DialogHandle dialog, int x, int y) {
+  Rect& r = dialogs[dialog].rect;
+  int w = r.Width(), h = r.Height();
+  r = {x, y, x + w, y + h};
+}
+
+void FakePlatform::ListReset(DialogHandle dialog, int control) {
+  dialogs[dialog].lists[control].clear();
+  dialogs[dialog].listSelection[control] = -1;
+}
+int FakePlatform::ListAdd(DialogHandle dialog, int control, const std::string& text) {
+  auto& list = dialogs[dialog].lists[control];
+  list.push_back(text);
+  return static_cast<int>(list.size()) - 1;
+}
+void FakePlatform::ListInsert(DialogHandle dialog, int control, int index, const std::string& text) {
+  auto& list = dialogs[dialog].lists[control];
+  if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
+  list.insert(list.begin() + index, text);
+}
+void FakePlatform::ListDelete(DialogHandle dialog, int control, int index) {
+  auto& list = dialogs[dialog].lists[control];
+  if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
+}
+int FakePlatform::ListCount(DialogHandle dialog, int control) {
+  return static_cast<int>(dialogs[dialog].lists[control].size());
+}
+int FakePlatform::ListSelection(DialogHandle dialog, int control) {
+  auto& sel = dialogs[dialog].listSelection;
+  auto it = sel.find(control);
+  return it == sel.end() ? -1 : it->second;
+}
+void FakePlatform::ListSelect(DialogHandle dialog, int control, int index) {
+  dialogs[dialog].listSelection[control] = index;
+}
+std::string FakePlatform::ListText(DialogHandle dialog, int control, int index) {
+  auto& list = dialogs[dialog].lists[control];
+  if (index < 0 || index >= static_cast<int>(list.size())) return {};
+  return list[index];
+}
+
+static bool AnswerFileDialog(std::deque<std::string>& answers, FileDialogState& state,
+                             std::vector<FileDialogState>& shown) {
+  shown.push_back(state);
+  if (answers.empty()) return false;
+  std::string answer = answers.front();
+  answers.pop_front();
+  if (answer.empty()) return false;
+  state.fileText = answer;
+  return true;
+}
+
+bool FakePlatform::ShowOpenFileDialog(FileDialogState& state) {
+  return AnswerFileDialog(openFileAnswers, state, fileDialogsShown);
+}
+bool FakePlatform::ShowSaveFileDialog(FileDialogState& state) {
+  return AnswerFileDialog(saveFileAnswers, state, fileDialogsShown);
+}
+
+}  // namespace kotari

@@ -1,0 +1,176 @@
+#pragma once
+// A scripted desktop for unit tests: answers message boxes from a queue and records what
+// the system showed, so a test can read every mark, text and call.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/menu_model.h"
+#include "graphics/surface.h"
+#include "persist/file_dialog.h"
+#include "platform/platform.h"
+
+namespace kotari {
+
+struct FakeDialog {
+  int templateId = 0;
+  bool modal = false;
+  bool visible = false;
+  bool destroyed = false;
+  DialogHandler handler;
+  Rect rect{100, 100, 300, 200};
+  std::map<int, std::string> texts;
+  std::map<int, bool> enabled;
+  std::map<int, std::pair<int, int>> scrollRange;
+  std::map<int, int> scrollPos;
+  std::map<int, std::vector<std::string>> lists;
+  std::map<int, int> listSelection;
+};
+
+struct FakeMessageBox {
+  std::string text;
+  std::string caption;
+  MessageBoxKind kind;
+};
+
+class FakePlatform : public Platform {
+ public:
+  // Frame the desktop adds around the client area.
+  int frameWidth = 6;
+  int frameHeight = 45;  // caption, menu bar and borders
+  int toolBarHeight = 28;
+  int scoreBarHeight = 20;
+  int menuBarHeight = 19;
+
+  // Scripted answers.
+  std::deque<MessageBoxAnswer> messageBoxAnswers;  // empty: Ok / Yes
+  std::deque<std::string> openFileAnswers;         // empty string: cancel
+  std::deque<std::string> saveFileAnswers;
+  // A modal dialog's script: run with the handle once it is built, before the loop "runs".
+  std::deque<std::function<void(DialogHandle)>> modalScripts;
+
+  // What happened.
+  std::string caption = "Kotari32";
+  Rect window{100, 100, 100 + 522, 100 + 500};
+  int clientWidth = 516, clientHeight = 455;
+  bool focus = true;
+  bool minimised = false;
+  MenuModel menu;
+  int menuMirrors = 0;
+  std::vector<ToolButtonDef> toolButtons;
+  Surface toolBarImages;
+  bool toolBarVisible = false;
+  bool scoreBarVisible = false;
+  std::map<int, bool> toolButtonEnabled;
+  Rect moveCounterPlace;
+  std::string moveCounterText;
+  std::array<int, 7> scoreBarParts{};
+  std::array<std::string, 7> scoreBarTexts{};
+  bool timerRunning = false;
+  int timerInterval = 0;
+  int timerStarts = 0;
+  std::vector<FakeMessageBox> messageBoxes;
+  std::map<DialogHandle, FakeDialog> dialogs;
+  std::vector<Rect> invalidated;
+  int repaintRequests = 0;
+  std::vector<std::string> helpShown;
+  std::vector<std::string> wavesPlayed;
+  std::vector<FileDialogState> fileDialogsShown;
+  int quitCode = -1;
+
+  // Sends an event to a dialog's handler, as the real dialog would.
+  void SendDialogEvent(DialogHandle dialog, const DialogEvent& event);
+  // The newest dialog built from that template, or 0.
+  DialogHandle FindDialog(int templateId) const;
+
+  void SetCaption(const std::string& text) override { caption = text; }
+  Rect WindowRect() override { return window; }
+  Rect ClientRect() override { return {0, 0, clientWidth, clientHeight}; }
+  void ResizeWindow(int outerWidth, int outerHeight) override;
+  bool HasFocus() override { return focus; }
+  bool IsMinimised() override { return minimised; }
+  void Invalidate(const Rect& area) override { invalidated.push_back(area); }
+  void RequestRepaint() override { ++repaintRequests; }
+
+  void MirrorMenu(const MenuModel& model) override {
+    menu = model;
+    ++menuMirrors;
+  }
+
+  void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
+  void ShowToolBar(bool visible) override { toolBarVisible = visible; }
+  bool IsToolBarVisible() override { return toolBarVisible; }
+  int ToolBarHeight() override { return toolBarHeight; }
+  void EnableToolButton(int command, bool on) override { toolButtonEnabled[command] = on; }
+  void PlaceMoveCounter(int x, int y, int w, int h) override { moveCounterPlace = {x, y, x + w, y + h}; }
+  void SetMoveCounterText(const std::string& text) override { moveCounterText = text; }
+  int MenuBarHeight() override { return menuBarHeight; }
+
+  void CreateScoreBar() override {}
+  void ShowScoreBar(bool visible) override { scoreBarVisible = visible; }
+  bool IsScoreBarVisible() override { return scoreBarVisible; }
+  int ScoreBarHeight() override { return scoreBarHeight; }
+  void SetScoreBarParts(const std::array<int, 7>& edges) override { scoreBarParts = edges; }
+  void SetScoreBarText(int part, const std::string& text) override { scoreBarTexts.at(part) = text; }
+
+  void StartTimer(int intervalMs) override {
+    timerRunning = true;
+    timerInterval = intervalMs;
+    ++timerStarts;
+  }
+  void StopTimer() override { timerRunning = false; }
+
+  MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption,
+                                  MessageBoxKind kind) override;
+
+  DialogHandle CreateModelessDialog(const DialogTemplate& dialog, DialogHandler handler) override;
+  int RunModalDialog(const DialogTemplate& dialog, DialogHandler handler) override;
+  void EndDialog(DialogHandle dialog, int code) override;
+  void DestroyDialog(DialogHandle dialog) override;
+  void ShowDialog(DialogHandle dialog, bool visible) override { dialogs[dialog].visible = visible; }
+  bool IsDialogVisible(DialogHandle dialog) override {
+    auto it = dialogs.find(dialog);
+    return it != dialogs.end() && it->second.visible && !it->second.destroyed;
+  }
+  Rect DialogRect(DialogHandle dialog) override { return dialogs[dialog].rect; }
+  void MoveDialog(DialogHandle dialog, int x, int y) override;
+
+  void SetControlText(DialogHandle dialog, int control, const std::string& text) override {
+    dialogs[dialog].texts[control] = text;
+  }
+  std::string GetControlText(DialogHandle dialog, int control) override { return dialogs[dialog].texts[control]; }
+  void EnableControl(DialogHandle dialog, int control, bool on) override { dialogs[dialog].enabled[control] = on; }
+  void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override {
+    dialogs[dialog].scrollRange[control] = {minimum, maximum};
+  }
+  void SetScrollPos(DialogHandle dialog, int control, int position) override {
+    dialogs[dialog].scrollPos[control] = position;
+  }
+  int GetScrollPos(DialogHandle dialog, int control) override { return dialogs[dialog].scrollPos[control]; }
+  void ListReset(DialogHandle dialog, int control) override;
+  int ListAdd(DialogHandle dialog, int control, const std::string& text) override;
+  void ListInsert(DialogHandle dialog, int control, int index, const std::string& text) override;
+  void ListDelete(DialogHandle dialog, int control, int index) override;
+  int ListCount(DialogHandle dialog, int control) override;
+  int ListSelection(DialogHandle dialog, int control) override;
+  void ListSelect(DialogHandle dialog, int control, int index) override;
+  std::string ListText(DialogHandle dialog, int control, int index) override;
+  void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+
+  bool ShowOpenFileDialog(FileDialogState& state) override;
+  bool ShowSaveFileDialog(FileDialogState& state) override;
+  void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
+  bool PlayWave(const std::string& path) override {
+    wavesPlayed.push_back(path);
+    return true;
+  }
+  void PostQuit(int code) override { quitCode = code; }
+
+ private:
+  DialogHandle nextDialog_ = 1;
+  std::map<DialogHandle, int> modalResults_;
+};
+
+}  // namespace kotari
