@@ -1,10 +1,14 @@
 #include "resources/dialog_template.h"
 
-#include "app/program.h"
+#include "resources/dialogs.h"
 
 namespace kotari {
 
-// Placeholder until this subsystem is built.
-const DialogTemplate* FindDialogTemplate(int) { return nullptr; }
+const DialogTemplate* FindDialogTemplate(int id) {
+  static const DialogTemplate* const kAll[] = {&kVersionDialog, &kCustomizeDialog, &kHistoryDialog};
+  for (const DialogTemplate* t : kAll)
+    if (t->id == id) return t;
+  return nullptr;
+}
 
 }  // namespace kotari

@@ -1,0 +1,8 @@
+#include "resources/dialogs.h"
+
+namespace kotari {
+
+// Placeholder until the dialog's controls are written down.
+const DialogTemplate kVersionDialog{105, "", "", 9, 100, 60, {}};
+
+}  // namespace kotari

@@ -1,0 +1,12 @@
+#pragma once
+// Every dialog template of the game, one file each.
+
+#include "resources/dialog_template.h"
+
+namespace kotari {
+
+extern const DialogTemplate kVersionDialog;    // 105
+extern const DialogTemplate kCustomizeDialog;  // 113
+extern const DialogTemplate kHistoryDialog;    // 153
+
+}  // namespace kotari
