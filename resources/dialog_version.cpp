@@ -1,8 +1,19 @@
 #include "resources/dialogs.h"
 
 namespace kotari {
+namespace {
 
-// Placeholder until the dialog's controls are written down.
-const DialogTemplate kVersionDialog{105, "", "", 9, 100, 60, {}};
+constexpr ControlDef kVersionControls[] = {
+    {-1, ControlKind::Icon, "128", 22, 16, 21, 20},
+    {-1, ControlKind::Label, "Kotari32 For Windows95", 62, 14, 70, 18, kAlignCenter},
+    {-1, ControlKind::Label, "Version 0.60", 62, 33, 70, 10, kAlignCenter},
+    {-1, ControlKind::Label, "こたり32", 12, 44, 39, 8, kAlignLeft},
+    {-1, ControlKind::GroupBox, "", 4, 0, 138, 74},
+    {1, ControlKind::DefaultButton, "OK", 52, 82, 44, 11, kTabStop},
+};
+
+}  // namespace
+
+const DialogTemplate kVersionDialog{105, "Kotari32-Version情報", "ＭＳ 明朝", 11, 144, 98, kVersionControls};
 
 }  // namespace kotari
