@@ -16,6 +16,34 @@ struct TileBitmapData {
   std::vector<std::uint8_t> bytes;
 };
 
+// The info header of a packed picture, as stored (little-endian).
+struct DibInfo {
+  std::uint32_t headerSize = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;  // positive: rows stored bottom-up
+  std::uint16_t planes = 0;
+  std::uint16_t bitCount = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t sizeImage = 0;
+  std::int32_t xPelsPerMeter = 0, yPelsPerMeter = 0;
+  std::uint32_t clrUsed = 0;
+  std::uint32_t clrImportant = 0;
+};
+
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+constexpr std::uint32_t kBiRle4 = 2;
+constexpr std::uint32_t kBiBitFields = 3;
+
+// Pictures beyond these are refused before anything is allocated.
+constexpr std::int64_t kMaxPictureSide = 16384;
+constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;  // 64 MiB as ARGB
+
+// The info header at the start of a packed picture; nothing when fewer than 40 bytes.
+std::optional<DibInfo> ReadDibInfo(std::span<const std::uint8_t> packed);
+// Colour-table entries: colours used, else 2^bits up to 8 bits, else 0.
+std::uint32_t DibColourCount(const DibInfo& info);
+
 // From a file path; a file that cannot be opened falls back to nothing.
 std::optional<TileBitmapData> LoadDib(const std::string& path);
 // A built-in picture by number (103, 106, 128, 133 ... 141).
