@@ -392,7 +392,321 @@ def builtin_tiles():
 
 
 # ---------------------------------------------------------------------------------------------
+# 16-colour pixel art: tool bar, score-bar label, drive and folder images.
+
+PALETTE16 = [
+    (0, 0, 0),        # 0 k black
+    (255, 255, 255),  # 1 w white
+    (192, 192, 192),  # 2 . light grey: tool bar background, swapped for the button face
+    (128, 128, 128),  # 3 g grey
+    (72, 72, 80),     # 4 d dark grey
+    (226, 44, 40),    # 5 r red
+    (130, 18, 22),    # 6 R dark red
+    (52, 184, 72),    # 7 e green
+    (18, 104, 40),    # 8 E dark green
+    (56, 110, 232),   # 9 b blue
+    (20, 44, 140),    # 10 B dark blue
+    (252, 214, 60),   # 11 y yellow
+    (190, 130, 20),   # 12 Y ochre
+    (160, 224, 255),  # 13 c light cyan
+    (226, 226, 232),  # 14 l pale grey
+    (250, 150, 40),   # 15 o orange
+]
+PIXEL_KEYS = "kw.gdrReEbByYclo"
+
+
+class Sprite:
+    """A grid of indices into PALETTE16."""
+
+    def __init__(self, w, h, fill=2):
+        self.w, self.h = w, h
+        self.px = [fill] * (w * h)
+
+    def put(self, x, y, idx):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y * self.w + x] = idx
+
+    def get(self, x, y):
+        return self.px[y * self.w + x]
+
+    def text(self, rows, x0=0, y0=0, transparent=" "):
+        for y, row in enumerate(rows):
+            for x, ch in enumerate(row):
+                if ch != transparent:
+                    self.put(x0 + x, y0 + y, PIXEL_KEYS.index(ch))
+
+    def shape(self, inside, fill, outline=None, light=None, shade=None):
+        """Fills the pixels whose centre lies inside; optional outline, top-left light, bottom-right shade."""
+        mask = {(x, y) for y in range(self.h) for x in range(self.w) if inside(x + 0.5, y + 0.5)}
+        for (x, y) in mask:
+            edge = any(n not in mask for n in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))
+            if edge and outline is not None:
+                self.put(x, y, outline)
+            elif light is not None and ((x, y - 1) not in mask or (x - 1, y) not in mask or
+                                         (outline is not None and ((x, y - 2) not in mask or
+                                                                   (x - 2, y) not in mask))):
+                self.put(x, y, light if (x, y - 1) not in mask or (x, y - 2) not in mask or
+                         (x - 1, y) not in mask or (x - 2, y) not in mask else fill)
+            elif shade is not None and ((x, y + 2) not in mask or (x + 2, y) not in mask):
+                self.put(x, y, shade)
+            else:
+                self.put(x, y, fill)
+        return mask
+
+    def image(self, palette=PALETTE16):
+        img = Image(self.w, self.h)
+        img.px = [(*palette[i], 255) for i in self.px]
+        return img
+
+
+def sprite_strip(sprites):
+    w = sum(s.w for s in sprites)
+    h = sprites[0].h
+    out = Sprite(w, h)
+    x0 = 0
+    for s in sprites:
+        for y in range(h):
+            for x in range(s.w):
+                out.put(x0 + x, y, s.get(x, y))
+        x0 += s.w
+    return out
+
+
+def dib4(sprite):
+    pixels = dib_rows(sprite.w, sprite.h, 4, sprite.get)
+    return packed_dib(sprite.w, sprite.h, 4, PALETTE16, pixels)
+
+
+K, W, LG, G, D, R, RD, GR, GD, B, BD, Y, YD, C, L, O = range(16)
+
+
+def ball(s, cx, cy, r, fill, dark):
+    s.shape(lambda x, y: math.hypot(x - cx, y - cy) < r, fill, outline=dark)
+    s.put(int(cx - r * 0.45), int(cy - r * 0.45), W)
+    s.put(int(cx - r * 0.45) + 1, int(cy - r * 0.45), W)
+    s.put(int(cx - r * 0.45), int(cy - r * 0.45) + 1, W)
+
+
+def arrow_mask(direction, double=False):
+    def single(tip, x, y):
+        # head: triangle 6 wide with its tip at `tip`; shaft 3 high to the right of it
+        hx = x - tip
+        dy = abs(y - 8)
+        if 0 <= hx <= 6 and dy <= hx + 0.6:
+            return True
+        return not double and 6 <= hx <= 13 and dy <= 2.1
+
+    def inside(x, y):
+        if direction > 0:
+            x = 16 - x
+        if double:
+            return single(1.2, x, y) or single(7.8, x, y)
+        return single(1.2, x, y)
+
+    return inside
+
+
+def toolbar_images():
+    new = Sprite(16, 16)
+    ball(new, 8, 5.5, 4.3, R, RD)
+    ball(new, 4.5, 11.5, 4.3, B, BD)
+    ball(new, 11.5, 11.5, 4.3, GR, GD)
+
+    flag = Sprite(16, 16)
+    flag.shape(lambda x, y: 2 <= x < 14 and 2 <= y < 11 and y > 2 + 1.2 * math.sin((x - 2) / 12 * 6.28) - 1.2,
+               R, outline=RD)
+    flag.text([
+        "       w    ",
+        "      ww    ",
+        "       w    ",
+        "       w    ",
+        "       w    ",
+        "      www   ",
+    ], 0, 4)
+    for y in range(1, 15):
+        flag.put(2, y, D)
+    flag.put(2, 0, Y)
+    flag.text(["dddd", " dd "], 1, 14)
+    flag.put(1, 14, D)
+    flag.put(0, 15, D)
+    flag.text(["ddddd"], 0, 15)
+
+    again = Sprite(16, 16)
+    again.shape(arrow_mask(-1, True), GR, outline=GD)
+    undo = Sprite(16, 16)
+    undo.shape(arrow_mask(-1), B, outline=BD)
+    redo = Sprite(16, 16)
+    redo.shape(arrow_mask(1), B, outline=BD)
+
+    hint = Sprite(16, 16)  # a question mark in a yellow disc: help
+    hint.shape(lambda x, y: math.hypot(x - 8, y - 8) < 7.2, Y, outline=YD)
+    hint.text([
+        " BBB ",
+        "B   B",
+        "    B",
+        "   B ",
+        "  B  ",
+        "     ",
+        "  B  ",
+    ], 6, 4)
+    return sprite_strip([new, flag, again, undo, redo, hint])
+
+
+SCORE_FONT = {
+    "S": [" ####", "##  #", "##   ", " ### ", "   ##", "#  ##", "#### "],
+    "C": [" ####", "##  #", "##   ", "##   ", "##   ", "##  #", " ####"],
+    "O": [" ### ", "## ##", "## ##", "## ##", "## ##", "## ##", " ### "],
+    "R": ["#### ", "##  #", "##  #", "#### ", "## # ", "##  #", "##  #"],
+    "E": ["#####", "##   ", "##   ", "#### ", "##   ", "##   ", "#####"],
+}
+
+
+def score_label():
+    s = Sprite(60, 20)
+    # pointing hand, finger to the right
+    s.text([
+        "                    ",
+        "                    ",
+        "                    ",
+        "                    ",
+        "      kkkk          ",
+        "     kwwwwkkkkkkkk  ",
+        "    kwwwwwwwwwwwwwk ",
+        "   kwwwwwwkkkkkkkkk ",
+        " kkwwwwwwwwk        ",
+        " kwwwwwwkkkk        ",
+        " kwwwwwwwwwk        ",
+        " kwwwwwwkkkk        ",
+        " kwwwwwwwwwk        ",
+        " kkwwwwwwkk         ",
+        "   kkkkkk           ",
+        "                    ",
+    ], 0, 2)
+    # shading on the palm side
+    for (x, y) in ((3, 14), (4, 14), (5, 14), (6, 14), (7, 14), (7, 12), (8, 12)):
+        if s.get(x, y) == W:
+            s.put(x, y, L)
+    x = 21
+    for ch in "SCORE":
+        glyph = SCORE_FONT[ch]
+        for gy, row in enumerate(glyph):
+            for gx, c in enumerate(row):
+                if c == "#":
+                    # letters 5 wide, drawn 10 high by doubling rows 1, 3, 5
+                    for yy in {0: [0], 1: [1, 2], 2: [3], 3: [4, 5], 4: [6], 5: [7, 8], 6: [9]}[gy]:
+                        s.put(x + gx + 1, 5 + yy + 1, G)
+                        s.put(x + gx, 5 + yy, BD)
+        x += 8
+    return s
+
+
+def drive_body(s, top=5, bottom=12):
+    s.shape(lambda x, y: 1 <= x < 15 and top <= y < bottom, L, outline=K, light=W, shade=G)
+
+
+def drive_images():
+    out = {}
+    # 133 compact disc
+    cd = Sprite(16, 16, W)
+    cd.shape(lambda x, y: math.hypot(x - 8, y - 8) < 7.3, L, outline=G)
+    for (x, y) in ((4, 4), (5, 4), (4, 5), (3, 6), (10, 11), (11, 10), (11, 11), (12, 9)):
+        cd.put(x, y, C)
+    for (x, y) in ((6, 3), (7, 3), (3, 8), (12, 7), (9, 12), (8, 12)):
+        cd.put(x, y, Y)
+    cd.put(5, 3, O)
+    cd.put(13, 8, O)
+    cd.shape(lambda x, y: math.hypot(x - 8, y - 8) < 2.6, W, outline=G)
+    cd.put(7, 7, W)
+    out[133] = cd
+
+    def drive(lamp, slot):
+        s = Sprite(16, 16, W)
+        drive_body(s)
+        if slot:
+            for x in range(3, 10):
+                s.put(x, 7, D)
+                s.put(x, 8, W)
+        else:
+            for x in range(3, 9):
+                s.put(x, 9, G)
+        if lamp is not None:
+            s.put(11, 9, lamp)
+            s.put(12, 9, lamp)
+            s.put(11, 8, W)
+        return s
+
+    out[134] = drive(B, True)
+    out[135] = drive(None, False)
+    out[138] = drive(R, True)
+    out[139] = drive(GR, False)
+
+    def folder(open_):
+        s = Sprite(16, 16, W)
+        s.text([
+            " kkkk          ",
+            "kyyyyk         ",
+            "kyyyyykkkkkkkk ",
+        ], 0, 2)
+        if not open_:
+            s.shape(lambda x, y: 0 <= x < 15 and 4 <= y < 14, Y, outline=K, light=W, shade=YD)
+        else:
+            s.shape(lambda x, y: 0 <= x < 14 and 4 <= y < 14, YD, outline=K)
+            s.shape(lambda x, y: 6 <= y < 14 and 2.5 + (y - 6) * -0.3 <= x - (14 - y) * 0.25 < 15.5 - (y - 6) * 0.3,
+                    Y, outline=K, light=W)
+        return s
+
+    out[136] = folder(False)
+    out[141] = folder(True)
+
+    chip = Sprite(16, 16, W)
+    for x in range(3, 13, 2):
+        chip.put(x, 3, G)
+        chip.put(x, 4, G)
+        chip.put(x, 11, G)
+        chip.put(x, 12, G)
+    chip.shape(lambda x, y: 1 <= x < 15 and 5 <= y < 11, D, outline=K)
+    chip.put(2, 6, LG)
+    chip.text(["eeee"], 5, 8)
+    out[137] = chip
+
+    # 140 network drive: a drive on a cable
+    net = Sprite(16, 16, W)
+    drive_body(net, 2, 9)
+    net.put(11, 6, GR)
+    net.put(12, 6, GR)
+    for y in range(9, 13):
+        net.put(7, y, K)
+        net.put(8, y, K)
+    for x in range(2, 14):
+        net.put(x, 13, K)
+    net.put(7, 12, B)
+    net.put(8, 12, B)
+    out[140] = net
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
 # Main
+
+
+class ContactSheet:
+    """Stacks zoomed pictures under each other for a look by eye."""
+
+    def __init__(self):
+        self.items = []
+
+    def add(self, img, zoom):
+        self.items.append(img.zoom(zoom))
+
+    def image(self):
+        w = max(i.w for i in self.items) + 16
+        h = sum(i.h + 8 for i in self.items) + 8
+        out = Image(w, h, (96, 104, 120))
+        y = 8
+        for i in self.items:
+            out.blit(i, 8, y)
+            y += i.h + 8
+        return out
 
 
 def write(rel, data):
@@ -457,10 +771,19 @@ def builtin_pictures_cpp(pictures):
 def main():
     contact = "--contact" in sys.argv
     tiles = builtin_tiles()
-    pictures = [(103, dib8(tiles))]
+    toolbar = toolbar_images()
+    label = score_label()
+    drives = drive_images()
+    pictures = [(103, dib8(tiles)), (106, dib4(label)), (128, dib4(toolbar))]
+    pictures += [(n, dib4(drives[n])) for n in sorted(drives)]
     write("resources/builtin_pictures.cpp", builtin_pictures_cpp(pictures))
     if contact:
-        write("build-pictures/contact.png", png(tiles.zoom(4)))
+        sheet = ContactSheet()
+        sheet.add(tiles, 4)
+        sheet.add(label.image(), 6)
+        sheet.add(toolbar.image(), 6)
+        sheet.add(sprite_strip([drives[n] for n in sorted(drives)]).image(), 6)
+        write("build-pictures/contact.png", png(sheet.image()))
 
 
 if __name__ == "__main__":
