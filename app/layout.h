@@ -1,8 +1,16 @@
 #pragma once
 // Window layout, tool bar, move counter and score bar.
 
+#include <array>
+#include <string>
+
 namespace kotari {
 struct Program;
+
+// Right edges of the score bar's seven parts for a window `outerWidth` pixels wide.
+std::array<int, 7> ScoreBarEdges(int outerWidth);
+// "%d(%d) %s": moves made, redo limit and "Click" or "Clicks".
+std::string MoveCounterText(int moveCount, int furthestMove);
 
 int BoardTop(Program& p);
 void CreateToolBar(Program& p);

@@ -13,8 +13,8 @@ struct MenuItemState {
 };
 
 struct MenuModel {
-  std::map<int, MenuItemState> items;                       // by command number
-  std::map<std::pair<int, int>, bool> submenuEnabled;       // (top position, position) -> enabled
+  std::map<int, MenuItemState> items;                  // by command number
+  std::map<std::pair<int, int>, bool> submenuEnabled;  // (top position, position) -> enabled
 
   bool IsChecked(int id) const {
     auto it = items.find(id);

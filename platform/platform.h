@@ -84,6 +84,12 @@ class Platform {
   virtual Rect ClientRect() = 0;  // left = top = 0
   // Resize the main window's outer rectangle, keeping its position.
   virtual void ResizeWindow(int outerWidth, int outerHeight) = 0;
+  // Move the main window's outer rectangle to (left, top) (screen pixels) with that size.
+  virtual void PlaceWindow(int left, int top, int outerWidth, int outerHeight) {
+    (void)left;
+    (void)top;
+    ResizeWindow(outerWidth, outerHeight);
+  }
   virtual bool HasFocus() = 0;
   virtual bool IsMinimised() = 0;
   // The client buffer changed inside `area`: show it (one blit at the next paint).

@@ -89,6 +89,10 @@ class FakePlatform : public Platform {
   Rect WindowRect() override { return window; }
   Rect ClientRect() override { return {0, 0, clientWidth, clientHeight}; }
   void ResizeWindow(int outerWidth, int outerHeight) override;
+  void PlaceWindow(int left, int top, int outerWidth, int outerHeight) override {
+    window = {left, top, left + window.Width(), top + window.Height()};
+    ResizeWindow(outerWidth, outerHeight);
+  }
   bool HasFocus() override { return focus; }
   bool IsMinimised() override { return minimised; }
   void Invalidate(const Rect& area) override { invalidated.push_back(area); }
