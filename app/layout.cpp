@@ -18,32 +18,6 @@ namespace {
 constexpr int kToolBarPicture = 128;
 constexpr int kLegendBandHeight = 24;
 
-// The picture's first colour-table entry that is exactly light grey takes the face colour, so
-// that the buttons' background matches the face. Works on a private copy of the picture.
-void ReplaceLightGreyEntry(std::vector<std::uint8_t>& dib, std::uint32_t face) {
-  if (dib.size() < 40) return;
-  auto u32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(dib[at]) | static_cast<std::uint32_t>(dib[at + 1]) << 8 |
-           static_cast<std::uint32_t>(dib[at + 2]) << 16 | static_cast<std::uint32_t>(dib[at + 3]) << 24;
-  };
-  const std::uint32_t headerSize = u32(0);
-  const unsigned bitCount = dib[14] | dib[15] << 8;
-  std::uint32_t entries = u32(32);
-  if (entries == 0 && bitCount <= 8) entries = 1u << bitCount;
-  if (headerSize < 40 || headerSize > dib.size()) return;
-  const std::size_t room = (dib.size() - headerSize) / 4;
-  entries = static_cast<std::uint32_t>(std::min<std::size_t>(entries, room));
-  for (std::uint32_t i = 0; i < entries; ++i) {
-    std::uint8_t* quad = dib.data() + headerSize + 4 * static_cast<std::size_t>(i);  // blue, green, red
-    if (quad[0] == 192 && quad[1] == 192 && quad[2] == 192) {
-      quad[0] = static_cast<std::uint8_t>(face);
-      quad[1] = static_cast<std::uint8_t>(face >> 8);
-      quad[2] = static_cast<std::uint8_t>(face >> 16);
-      return;
-    }
-  }
-}
-
 // The registered images of the strip; face-coloured squares when the picture is unusable, so
 // that the buttons still exist.
 Surface ToolBarImages() {
@@ -86,6 +60,31 @@ void DrawLegendIcon(Program& p, int x, int y, int sx, int sy, int w) {
 }
 
 }  // namespace
+
+// The buttons' background then matches the face.
+void ReplaceLightGreyEntry(std::vector<std::uint8_t>& dib, std::uint32_t face) {
+  if (dib.size() < 40) return;
+  auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(dib[at]) | static_cast<std::uint32_t>(dib[at + 1]) << 8 |
+           static_cast<std::uint32_t>(dib[at + 2]) << 16 | static_cast<std::uint32_t>(dib[at + 3]) << 24;
+  };
+  const std::uint32_t headerSize = u32(0);
+  const unsigned bitCount = dib[14] | dib[15] << 8;
+  std::uint32_t entries = u32(32);
+  if (entries == 0 && bitCount <= 8) entries = 1u << bitCount;
+  if (headerSize < 40 || headerSize > dib.size()) return;
+  const std::size_t room = (dib.size() - headerSize) / 4;
+  entries = static_cast<std::uint32_t>(std::min<std::size_t>(entries, room));
+  for (std::uint32_t i = 0; i < entries; ++i) {
+    std::uint8_t* quad = dib.data() + headerSize + 4 * static_cast<std::size_t>(i);  // blue, green, red
+    if (quad[0] == 192 && quad[1] == 192 && quad[2] == 192) {
+      quad[0] = static_cast<std::uint8_t>(face);
+      quad[1] = static_cast<std::uint8_t>(face >> 8);
+      quad[2] = static_cast<std::uint8_t>(face >> 16);
+      return;
+    }
+  }
+}
 
 std::array<int, 7> ScoreBarEdges(int outerWidth) {
   const int e = std::min(60, 5 * ((outerWidth - 20) / 35));

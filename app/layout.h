@@ -2,13 +2,18 @@
 // Window layout, tool bar, move counter and score bar.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kotari {
 struct Program;
 
 // Right edges of the score bar's seven parts for a window `outerWidth` pixels wide.
 std::array<int, 7> ScoreBarEdges(int outerWidth);
+// In a packed picture, gives the first colour-table entry that is exactly light grey
+// (192, 192, 192) the colour `face`.
+void ReplaceLightGreyEntry(std::vector<std::uint8_t>& dib, std::uint32_t face);
 // "%d(%d) %s": moves made, redo limit and "Click" or "Clicks".
 std::string MoveCounterText(int moveCount, int furthestMove);
 

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/layout.h"
+#include "app/main_window.h"
+#include "app/shell_fixture.h"
+
+namespace kotari {
+namespace {
+
+struct FixUpCase {
+  const char* name;
+  bool toolBar, scoreBar, autoMark, shiftMark;
+  bool enabledAfter, autoAfter, shiftAfter;
+};
+
+class MenuFixUpTest : public ShellTest, public ::testing::WithParamInterface<FixUpCase> {};
+
+TEST_P(MenuFixUpTest, AfterAnyCommand) {
+  const FixUpCase& c = GetParam();
+  SetMenuCheck(p, cmd::ToolBar, c.toolBar);
+  SetMenuCheck(p, cmd::ScoreBar, c.scoreBar);
+  SetMenuCheck(p, cmd::BarAuto, c.autoMark);
+  SetMenuCheck(p, cmd::BarShift, c.shiftMark);
+  EnableSubmenu(p, kOptionMenuPosition, kBarOptionPosition, !c.enabledAfter);
+  OnCommand(p, 12345);  // a number no item has
+  EXPECT_EQ(BarOptionEnabled(), c.enabledAfter);
+  EXPECT_EQ(Checked(cmd::BarAuto), c.autoAfter);
+  EXPECT_EQ(Checked(cmd::BarShift), c.shiftAfter);
+  EXPECT_EQ(Checked(cmd::ToolBar), c.toolBar);  // read, never changed
+  EXPECT_EQ(Checked(cmd::ScoreBar), c.scoreBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuFixUpTest,
+                         ::testing::Values(
+                             // Both bars on: greyed, marks left alone (none checked at start).
+                             FixUpCase{"BothOnNoMarks", true, true, false, false, false, false, false},
+                             FixUpCase{"BothOnShift", true, true, false, true, false, false, true},
+                             FixUpCase{"ToolOffNoMarks", false, true, false, false, true, true, false},
+                             FixUpCase{"ScoreOffShiftKept", true, false, false, true, true, false, true},
+                             FixUpCase{"BothOffAutoKept", false, false, true, false, true, true, false},
+                             FixUpCase{"BothMarksBecomeAuto", false, true, true, true, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, AutoWhileAutoCheckedSwitchesToShiftAndBack) {
+  SetMenuCheck(p, cmd::ScoreBar, true);
+  SetMenuCheck(p, cmd::BarAuto, true);
+  OnCommand(p, cmd::BarAuto);
+  EXPECT_FALSE(Checked(cmd::BarAuto));
+  EXPECT_TRUE(Checked(cmd::BarShift));
+  OnCommand(p, cmd::BarShift);
+  EXPECT_TRUE(Checked(cmd::BarAuto));
+  EXPECT_FALSE(Checked(cmd::BarShift));
+}
+
+TEST_F(ShellTest, UncheckingABarEnablesBarOptionWithAuto) {
+  BothBarsOn();
+  OnCommand(p, 0);
+  EXPECT_FALSE(BarOptionEnabled());
+  OnCommand(p, cmd::ScoreBar);
+  EXPECT_TRUE(BarOptionEnabled());
+  EXPECT_TRUE(Checked(cmd::BarAuto));
+  EXPECT_FALSE(Checked(cmd::BarShift));
+  OnCommand(p, cmd::ScoreBar);
+  EXPECT_FALSE(BarOptionEnabled());
+}
+
+// Commands whose effect shows on the desktop or in the shell's own state.
+struct DispatchCase {
+  const char* name;
+  int command;
+  std::function<void(ShellTest&, FakePlatform&, Program&)> arrange;
+  std::function<void(FakePlatform&, Program&)> check;
+};
+
+class DispatchTest : public ShellTest, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(DispatchTest, RunsItsProcedure) {
+  const DispatchCase& c = GetParam();
+  if (c.arrange) c.arrange(*this, desktop, p);
+  OnCommand(p, c.command);
+  c.check(desktop, p);
+  EXPECT_EQ(p.shell.busy, 0);
+}
+
+const DispatchCase kDispatchCases[] = {
+    {"Help", cmd::Help, nullptr,
+     [](FakePlatform& d, Program&) {
+       ASSERT_EQ(d.helpShown.size(), 1u);
+       EXPECT_EQ(d.helpShown[0], "/tmp/kotari-start/Kotari.hlp");
+     }},
+    {"Exit", cmd::Exit, [](ShellTest&, FakePlatform& d, Program&) { d.timerRunning = true; },
+     [](FakePlatform& d, Program&) {
+       EXPECT_EQ(d.quitCode, 0);
+       EXPECT_FALSE(d.timerRunning);
+     }},
+    {"SoundOn", cmd::Sound, nullptr,
+     [](FakePlatform& d, Program&) { EXPECT_TRUE(d.menu.IsChecked(cmd::Sound)); }},
+    {"SoundOff", cmd::Sound, [](ShellTest&, FakePlatform&, Program& p) { SetMenuCheck(p, cmd::Sound, true); },
+     [](FakePlatform& d, Program&) { EXPECT_FALSE(d.menu.IsChecked(cmd::Sound)); }},
+    {"ScoreOptionCountsTheRest", cmd::ScoreOption,
+     [](ShellTest&, FakePlatform&, Program& p) {
+       p.game.score = 120;
+       p.game.board.RemainingCount = {0, 10, 7, 0, 0, 0};
+     },
+     [](FakePlatform& d, Program&) {
+       EXPECT_TRUE(d.menu.IsChecked(cmd::ScoreOption));
+       EXPECT_EQ(d.scoreBarTexts[6], "103");
+     }},
+    {"ScoreOptionOff", cmd::ScoreOption,
+     [](ShellTest&, FakePlatform&, Program& p) {
+       SetMenuCheck(p, cmd::ScoreOption, true);
+       p.game.score = 120;
+       p.game.board.RemainingCount = {0, 10, 7, 0, 0, 0};
+     },
+     [](FakePlatform& d, Program&) { EXPECT_EQ(d.scoreBarTexts[6], "120"); }},
+    {"BitmapFilterAndFolder", cmd::Bitmap, nullptr,
+     [](FakePlatform& d, Program&) {
+       ASSERT_EQ(d.fileDialogsShown.size(), 1u);
+       EXPECT_EQ(d.fileDialogsShown[0].filterName, "Bitmap");
+       EXPECT_EQ(d.fileDialogsShown[0].filterPattern, "*.bmp");
+       EXPECT_EQ(d.fileDialogsShown[0].initialFolder, "/tmp/kotari-start/");
+     }},
+    {"BgmCancelledStaysOff", cmd::Bgm,
+     [](ShellTest&, FakePlatform& d, Program& p) {
+       p.shell.MusicPath = "/old/tune.mid";
+       d.openFileAnswers.push_back("");
+     },
+     [](FakePlatform& d, Program& p) {
+       EXPECT_FALSE(d.menu.IsChecked(cmd::Bgm));
+       EXPECT_EQ(p.shell.MusicPath, "/old/tune.mid");
+       ASSERT_EQ(d.fileDialogsShown.size(), 1u);
+       EXPECT_EQ(d.fileDialogsShown[0].filterName, "MIDI File");
+       EXPECT_EQ(d.fileDialogsShown[0].filterPattern, "*.mid;*.rmi");
+     }},
+    {"BgmChosen", cmd::Bgm,
+     [](ShellTest&, FakePlatform& d, Program&) { d.openFileAnswers.push_back("/m/a.mid"); },
+     [](FakePlatform& d, Program& p) {
+       EXPECT_TRUE(d.menu.IsChecked(cmd::Bgm));
+       EXPECT_EQ(p.shell.MusicPath, "/m/a.mid");
+     }},
+    {"BgmOffAsksNothing", cmd::Bgm,
+     [](ShellTest&, FakePlatform&, Program& p) { SetMenuCheck(p, cmd::Bgm, true); },
+     [](FakePlatform& d, Program&) {
+       EXPECT_FALSE(d.menu.IsChecked(cmd::Bgm));
+       EXPECT_TRUE(d.fileDialogsShown.empty());
+     }},
+    {"ToolBarOff", cmd::ToolBar, [](ShellTest& t, FakePlatform&, Program&) { t.BothBarsOn(); },
+     [](FakePlatform& d, Program& p) {
+       EXPECT_FALSE(d.menu.IsChecked(cmd::ToolBar));
+       EXPECT_FALSE(d.toolBarVisible);
+       EXPECT_EQ(BoardTop(p), 0);
+       EXPECT_EQ(d.window.Height(), 384 + 45 + 4 + 20 + 24);
+     }},
+    {"ScoreBarOff", cmd::ScoreBar, [](ShellTest& t, FakePlatform&, Program&) { t.BothBarsOn(); },
+     [](FakePlatform& d, Program&) {
+       EXPECT_FALSE(d.scoreBarVisible);
+       EXPECT_EQ(d.window.Height(), 384 + 45 + 4 + 28);
+     }},
+    {"ScoreBarOn", cmd::ScoreBar, nullptr,
+     [](FakePlatform& d, Program&) {
+       EXPECT_TRUE(d.scoreBarVisible);
+       EXPECT_EQ(d.window.Height(), 384 + 45 + 4 + 20 + 24);
+     }},
+    {"Version", cmd::Version, nullptr,
+     [](FakePlatform& d, Program& p) {
+       EXPECT_NE(p.shell.versionDialog, 0);
+       EXPECT_TRUE(d.IsDialogVisible(d.FindDialog(105)));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, DispatchTest, ::testing::ValuesIn(kDispatchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kotari
