@@ -1,10 +1,131 @@
 #include "engine/removal.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "app/layout.h"
 #include "app/program.h"
+#include "engine/board_limits.h"
+#include "graphics/animation.h"
+#include "graphics/board_drawing.h"
 
 namespace kotari {
 
-// Placeholder until this subsystem is built.
-void RemoveSelection(Program&, int, int) {}
+namespace {
+
+// Lets the cells of one column fall into its gaps, from `bottom` up to row 0; the rows below
+// `bottom` stay as they are. Equal to moving each gap's nearest cell above down into it.
+void FallColumn(std::uint8_t* column, int bottom) {
+  int write = bottom;
+  for (int r = bottom; r >= 0; --r) {
+    const std::uint8_t v = column[r];
+    column[write] = v;
+    write -= v != 0;
+  }
+  for (int r = write; r >= 0; --r) column[r] = 0;
+}
+
+// Closes up the columns that are empty (bottom cell empty) from `left` on; returns the last
+// column whose cells may have changed.
+int CloseUpColumns(Board& board, int left, int right, int columns, int rows) {
+  auto isEmpty = [&](int c) { return board.at(c, rows - 1) == 0; };
+  int last = -1;
+  bool anyEmpty = false;
+  for (int c = left; c < columns; ++c) {
+    if (isEmpty(c))
+      anyEmpty = true;
+    else
+      last = c;
+  }
+  if (!anyEmpty) return right;
+  if (last < 0) last = std::min(left + 1, columns - 1);
+
+  int source = left;  // the next non-empty column can only lie beyond the one last moved
+  for (int target = left; target <= last; ++target) {
+    if (!isEmpty(target)) continue;
+    source = std::max(source, target) + 1;
+    while (source <= last && isEmpty(source)) ++source;
+    if (source > last) break;
+    std::memcpy(&board.at(target, 0), &board.at(source, 0), static_cast<std::size_t>(rows));
+    std::memset(&board.at(source, 0), 0, static_cast<std::size_t>(rows));
+  }
+  return std::max(last, right);
+}
+
+}  // namespace
+
+void RemoveSelection(Program& p, int column, int row) {
+  GameState& game = p.game;
+  p.shell.busy = 1;
+  StopAnimation(p);
+  if (!OnBoard(game, column, row)) {
+    p.shell.busy = 0;
+    return;
+  }
+
+  if (game.kind == GameKind::AnimatedCluster && game.removal == RemovalState::Idle && !game.ReplayFlag &&
+      !game.RedoFlag) {
+    game.storedColumn = column;
+    game.storedRow = row;
+    game.animationFrame = 0;
+    game.removal = RemovalState::Running;
+    StartAnimationTimer(p);
+    p.shell.busy = 0;
+    return;
+  }
+  game.removal = RemovalState::Idle;
+
+  const std::int64_t n = game.selection.size;
+  game.score += static_cast<double>((n - 2) * (n - 2));
+  const int content = game.board.at(column, row) & kContentMask;
+  if (game.kind == GameKind::Path)
+    game.board.RemainingCount[1] -= static_cast<std::int32_t>(n);
+  else if (IsClusterKind(game.kind) && content >= 1 && content <= 5)
+    game.board.RemainingCount[content] -= static_cast<std::int32_t>(n);
+
+  const int columns = BoardColumns(game), rows = BoardRows(game);
+  if (!game.ReplayFlag) {
+    MoveHistory& history = game.history;
+    // The room holds every move of the largest board (each move takes at least two cells).
+    if (history.MoveCount >= 0 && history.MoveCount < kHistoryRoom) {
+      history.entries[history.MoveCount] = {static_cast<std::uint8_t>(column),
+                                            static_cast<std::uint8_t>(row)};
+      ++history.MoveCount;
+    }
+    game.selection.size = 0;
+    UpdateScoreBar(p);
+    UpdateMoveCounter(p);
+    if (game.redrawCopy.size() < kBoardCells) game.redrawCopy.resize(kBoardCells);
+    std::memcpy(game.redrawCopy.data(), game.board.cells.data(),
+                static_cast<std::size_t>(columns) * kColumnStride);
+  }
+
+  const Selection& s = game.selection;
+  const int left = std::max(s.left, 0), right = std::min(s.right, columns - 1);
+  const int top = std::max(s.top, 0), bottom = std::min(s.bottom, rows - 1);
+  int redrawLast = right;
+  if (left <= right && top <= bottom) {
+    for (int c = left; c <= right; ++c) {
+      std::uint8_t* cells = &game.board.at(c, 0);
+      for (int r = top; r <= bottom; ++r)
+        if (cells[r] > 31) cells[r] = 0;
+      FallColumn(cells, bottom);
+    }
+    redrawLast = CloseUpColumns(game.board, left, right, columns, rows);
+  }
+
+  if (game.ReplayFlag) {
+    p.shell.busy = 0;
+    return;
+  }
+  const int y0 = BoardTop(p);
+  for (int c = left; c <= redrawLast; ++c) {
+    const std::uint8_t* now = &game.board.at(c, 0);
+    const std::uint8_t* before = &game.redrawCopy[static_cast<std::size_t>(c) * kColumnStride];
+    for (int r = 0; r < rows; ++r)
+      if (now[r] != before[r]) DrawCell(p, c, r, y0);
+  }
+  p.shell.busy = 0;
+}
 
 }  // namespace kotari

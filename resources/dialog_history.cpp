@@ -2,7 +2,16 @@
 
 namespace kotari {
 
-// Placeholder until the dialog's controls are written down.
-const DialogTemplate kHistoryDialog{153, "", "", 9, 100, 60, {}};
+namespace {
+const ControlDef kHistoryControls[] = {
+    {1036, ControlKind::Edit, "", 7, 6, 146, 12, kReadOnly | kBorder | kAutoHScroll},
+    {1024, ControlKind::ScrollBarH, "", 7, 23, 146, 10, kTabStop},
+    {1, ControlKind::DefaultButton, "OK", 30, 39, 44, 14, kTabStop},
+    {2, ControlKind::PushButton, "ｷｬﾝｾﾙ", 86, 39, 44, 14, kTabStop},
+};
+}  // namespace
+
+// The move-history slider: modeless, without a caption.
+const DialogTemplate kHistoryDialog{153, "", "ＭＳ Ｐゴシック", 9, 160, 59, kHistoryControls, false, false};
 
 }  // namespace kotari
