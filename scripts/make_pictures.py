@@ -359,7 +359,7 @@ def gem_shader(base, kind, selected, background=board_background):
             k = (nx + ny) * 0.7071  # >0 facing the shadow side
             t = (1 - depth / bevel) * 0.9
             c = darken(c, 0.45 * k * t) if k > 0 else lighten(c, -0.55 * k * t)
-        sd = symbol_sd(kind, x, y)
+        sd = symbol_sd(kind, x, y) if kind is not None else 1.0
         if sd < 0:
             c = lighten(c, 0.22) if sd > -1.2 else mix(c, darken(body, 0.12), 0.55)
         elif sd < 1.0:
@@ -389,6 +389,423 @@ def builtin_tiles():
         img.blit(render(32, 32, gem_shader(col, i, False)), 32 * (i + 1), 0)
         img.blit(render(32, 32, gem_shader(col, i, True)), 32 * (i + 1), 32)
     return img
+
+
+# ---------------------------------------------------------------------------------------------
+# Sample pictures the player can pick: path pieces, marbles, animated orbs and jewels.
+
+PATH_BG = (38, 44, 52)
+ARM = 7.0  # half width of an arm; arms are centred on each edge so neighbours join
+
+
+def path_background(selected):
+    base = (60, 58, 44) if selected else PATH_BG
+
+    def f(x, y):
+        d = sd_box(x, y, 16, 16, 15.5, 15.5, 3)
+        if d > -1.0:
+            return darken(base, 0.25) if (x - 16) + (y - 16) < 0 else lighten(base, 0.08)
+        return base
+
+    return f
+
+
+def path_shader(piece, selected):
+    bg = path_background(selected)
+    metal = (255, 196, 64) if selected else (96, 178, 214)
+    up, down, right, left = piece & 1, piece & 2, piece & 4, piece & 8
+    hub = 8.2 if bin(piece).count("1") == 1 else ARM
+
+    def f(x, y):
+        if piece == 0:
+            return bg(x, y)
+        parts = [(sd_circle(x, y, 16, 16, hub), "hub")]
+        if up:
+            parts.append((sd_box(x, y, 16, 8, ARM, 8.5, 0), "v"))
+        if down:
+            parts.append((sd_box(x, y, 16, 24, ARM, 8.5, 0), "v"))
+        if left:
+            parts.append((sd_box(x, y, 8, 16, 8.5, ARM, 0), "h"))
+        if right:
+            parts.append((sd_box(x, y, 24, 16, 8.5, ARM, 0), "h"))
+        d, kind = min(parts)
+        if d > 0:
+            # a soft shadow down and right
+            sd = min(p[0] for p in [(sd_circle(x - 1.5, y - 1.5, 16, 16, hub), 0)] +
+                     [(sd_box(x - 1.5, y - 1.5, 16, 8, ARM, 8.5, 0), 0)] * bool(up) +
+                     [(sd_box(x - 1.5, y - 1.5, 16, 24, ARM, 8.5, 0), 0)] * bool(down) +
+                     [(sd_box(x - 1.5, y - 1.5, 8, 16, 8.5, ARM, 0), 0)] * bool(left) +
+                     [(sd_box(x - 1.5, y - 1.5, 24, 16, 8.5, ARM, 0), 0)] * bool(right))
+            c = bg(x, y)
+            return darken(c, 0.35) if sd < 0 else c
+        if kind == "hub":
+            t = math.hypot(x - 16, y - 16) / hub
+            lx = ((x - 16) + (y - 16)) / (2 * hub)
+        elif kind == "v":
+            t = abs(x - 16) / ARM
+            lx = (x - 16) / ARM
+        else:
+            t = abs(y - 16) / ARM
+            lx = (y - 16) / ARM
+        c = mix(lighten(metal, 0.55), darken(metal, 0.45), clamp(0.5 + 0.5 * lx))
+        c = lighten(c, 0.35 * max(0.0, 1 - abs(lx + 0.35) * 3))
+        if d > -1.0:
+            c = darken(metal, 0.6)
+        if kind == "hub" and sd_circle(x, y, 16, 16, 3.2) < 0:
+            c = lighten(metal, 0.7) if selected else darken(metal, 0.2)
+        return c
+
+    return f
+
+
+def path_picture():
+    img = Image(256, 128)
+    for p in range(16):
+        img.blit(render(32, 32, path_shader(p, False)), 32 * (p % 8), 32 * (p // 8))
+        img.blit(render(32, 32, path_shader(p, True)), 32 * (p % 8), 32 * (2 + p // 8))
+    return img
+
+
+MARBLE_COLOURS = [
+    (244, 128, 36),   # orange
+    (36, 164, 176),   # teal
+    (120, 64, 196),   # violet
+    (164, 218, 48),   # lime
+]
+
+
+def marble_background(selected):
+    base = (250, 240, 196) if selected else (226, 218, 200)
+
+    def f(x, y):
+        if selected:
+            r = math.hypot(x - 16, y - 16)
+            return mix((255, 252, 226), base, clamp(r / 16))
+        d = sd_box(x, y, 16, 16, 15.5, 15.5, 2)
+        return (206, 196, 176) if d > -1 else base
+
+    return f
+
+
+def marble_shader(base, selected, radius=12.5, background=None, cx=16.0, cy=16.0, glint=0.0):
+    bg = background or marble_background(selected)
+    body = lighten(base, 0.15) if selected else base
+
+    def f(x, y):
+        r = math.hypot(x - cx, y - cy)
+        if r > radius:
+            c = bg(x, y)
+            sr = math.hypot(x - cx - 2, y - cy - 2.5)
+            if sr < radius:
+                c = darken(c, 0.3 * smooth(radius, radius - 3, sr))
+            if selected and r < radius + 2.2:
+                c = darken(base, 0.2)
+            return c
+        nx, ny = (x - cx) / radius, (y - cy) / radius
+        nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
+        diffuse = clamp(0.35 + 0.65 * (-0.45 * nx - 0.55 * ny + 0.7 * nz))
+        c = mix(darken(body, 0.55), body, diffuse)
+        # light passing through the glass gathers at the far side
+        c = lighten(c, 0.25 * smooth(0.3, 1.0, 0.6 * nx + 0.6 * ny) * nz)
+        hx, hy = x - (cx - radius * 0.38), y - (cy - radius * 0.42)
+        h = math.hypot(hx * 1.0, hy * 1.3)
+        c = lighten(c, 0.85 * (1 - smooth(0.0, radius * 0.3, h)))
+        if glint > 0:
+            c = lighten(c, glint * 0.6)
+        if r > radius - 0.8:
+            c = darken(body, 0.55)
+        return c
+
+    return f
+
+
+def marble_picture(n):
+    img = Image(32 * (n + 1), 64)
+    img.blit(render(32, 32, marble_background(False)), 0, 0)
+    img.blit(render(32, 32, marble_background(False)), 0, 32)
+    for i in range(n):
+        img.blit(render(32, 32, marble_shader(MARBLE_COLOURS[i], False)), 32 * (i + 1), 0)
+        img.blit(render(32, 32, marble_shader(MARBLE_COLOURS[i], True)), 32 * (i + 1), 32)
+    return img
+
+
+ORB_COLOURS = [
+    (230, 56, 70),    # crimson
+    (255, 196, 40),   # amber
+    (70, 200, 110),   # emerald
+    (60, 150, 240),   # azure
+    (170, 90, 230),   # violet
+]
+FRAMES = 8
+
+
+def velvet(size):
+    base = (34, 28, 50)
+
+    def f(x, y):
+        d = sd_box(x, y, size / 2, size / 2, size / 2 - 0.5, size / 2 - 0.5, size / 10)
+        if d > -1.0:
+            return (24, 20, 36) if (x - size / 2) + (y - size / 2) < 0 else (48, 40, 68)
+        return base
+
+    return f
+
+
+def sparkle(x, y, cx, cy, size):
+    """Four-pointed glint; 0 outside, up to 1 at its heart."""
+    dx, dy = abs(x - cx), abs(y - cy)
+    if dx * dy > size * 0.35 or dx > size or dy > size:
+        return 0.0
+    core = 1 - clamp(math.hypot(dx, dy) / size)
+    arms = 1 - clamp(min(dx, dy) / (0.18 * size + 0.35))
+    return clamp(max(core * core * 1.5, arms * core))
+
+
+def orb_selection(base, f):
+    a = math.sin(math.pi * f / FRAMES)
+    radius = 12.5 + 1.5 * a * a
+    bg = velvet(32)
+    ang = 2 * math.pi * f / FRAMES - math.pi * 0.75
+    sx, sy = 16 + 8.5 * math.cos(ang), 16 + 8.5 * math.sin(ang)
+
+    def halo(x, y):
+        c = bg(x, y)
+        r = math.hypot(x - 16, y - 16)
+        return lighten(c, 0.45 * a * (1 - smooth(radius, 16, r))) if r > radius else c
+
+    shader = marble_shader(base, False, radius=radius, background=halo, glint=0.25 * a * a)
+
+    def g(x, y):
+        c = shader(x, y)
+        k = sparkle(x, y, sx, sy, 4.5 + 2 * a) * a
+        return lighten(c, k) if k > 0 else c
+
+    return g
+
+
+def orb_removal(base, f):
+    bg = velvet(32)
+    t = f / (FRAMES - 1)
+    radius = 12.5 * (1 - t) ** 1.2 + (0.8 if f == 0 else 0)
+    shader = marble_shader(base, False, radius=max(radius, 0.01), background=bg, glint=0.45 if f == 0 else 0.0)
+    dist = 5 + 11 * t
+    bits = [(16 + dist * math.cos(i * math.pi / 4 + 0.4), 16 + dist * math.sin(i * math.pi / 4 + 0.4))
+            for i in range(8)]
+    bit_r = 2.6 * (1 - t) + 0.3
+
+    def g(x, y):
+        c = shader(x, y) if radius > 0.2 else bg(x, y)
+        if 0 < f < FRAMES - 1:
+            for (bx, by) in bits:
+                if math.hypot(x - bx, y - by) < bit_r:
+                    return mix(lighten(base, 0.4), bg(x, y), t * 0.7)
+        return c
+
+    return g
+
+
+def anim32_picture():
+    """32-pixel frames: background row, then per colour a selection band and a removal band."""
+    img = Image(32 * FRAMES, 352)
+    bg = render(32, 32, velvet(32))
+    for f in range(FRAMES):
+        img.blit(bg, 32 * f, 0)
+    for c, base in enumerate(ORB_COLOURS):
+        y = 32 + 64 * c
+        for f in range(FRAMES):
+            img.blit(render(32, 32, orb_selection(base, f), ss=3), 32 * f, y)
+            img.blit(render(32, 32, orb_removal(base, f), ss=3), 32 * f, y + 32)
+    return img
+
+
+JEWEL_COLOURS = [
+    (236, 40, 90),    # ruby
+    (250, 220, 70),   # citrine
+    (40, 190, 140),   # jade
+    (70, 120, 250),   # sapphire
+    (230, 120, 250),  # amethyst
+]
+
+
+def jewel_shader(base, bg, cx=12.0, cy=12.5, size=9.0, squash=1.0, fade=0.0, flash=0.0):
+    outer = [(cx + size * math.cos(a) / squash ** 0.5, cy + size * math.sin(a) * squash)
+             for a in (math.pi / 8 + i * math.pi / 4 for i in range(8))]
+    table = size * 0.5
+
+    def f(x, y):
+        d = sd_polygon(x, y, outer)
+        back = bg(x, y)
+        if d > 0:
+            return back
+        dx, dy = (x - cx) * squash ** 0.5, (y - cy) / squash
+        if max(abs(dx), abs(dy), (abs(dx) + abs(dy)) * 0.7071) < table:
+            c = lighten(base, 0.35 - 0.2 * (dy / table))
+        else:
+            sector = int(((math.atan2(dy, dx) + math.pi) / (math.pi / 4)) % 8)
+            angle = -math.pi + (sector + 0.5) * math.pi / 4
+            k = -math.cos(angle + 2.2)  # light from the upper left
+            c = lighten(base, 0.45 * k) if k > 0 else darken(base, -0.45 * k)
+        if d > -0.9:
+            c = darken(base, 0.55)
+        if flash:
+            c = lighten(c, flash)
+        return mix(c, back, fade)
+
+    return f
+
+
+def jewel_selection(base, f):
+    bg = velvet(24)
+    h = abs(math.sin(math.pi * f / FRAMES))
+    # bounce: up and down, squashed a little when it lands
+    lift = 3.5 * h
+    squash = {1: 0.86, FRAMES - 1: 0.86}.get(f, 1.0 + 0.05 * h)
+
+    def shadow_bg(x, y):
+        c = bg(x, y)
+        sr = math.hypot((x - 12) / 8.0, (y - 21.5) / 1.6)
+        return darken(c, 0.5 * (1 - h * 0.6)) if sr < 1 else c
+
+    shader = jewel_shader(base, shadow_bg if f else bg, cy=12.5 - lift + 9 * (1 - squash), squash=squash,
+                          flash=0.12 * h)
+
+    def g(x, y):
+        c = shader(x, y)
+        k = sparkle(x, y, 8.5, 7.5 - lift, 3.5) * h
+        return lighten(c, k) if k > 0 else c
+
+    return g
+
+
+def jewel_removal(base, f):
+    bg = velvet(24)
+    t = f / (FRAMES - 1)
+    shader = jewel_shader(base, bg, size=9.0 * (1 - 0.6 * t), fade=t, flash=0.5 * (1 - t) if f < 3 else 0)
+    rays = [(12 + (3 + 7 * t) * math.cos(i * math.pi / 2 + math.pi / 4),
+             12.5 + (3 + 7 * t) * math.sin(i * math.pi / 2 + math.pi / 4)) for i in range(4)]
+
+    def g(x, y):
+        c = shader(x, y)
+        if 0 < f < FRAMES - 1:
+            for (rx, ry) in rays:
+                k = sparkle(x, y, rx, ry, 5.0 * (1 - t) + 1.5) * (1 - 0.7 * t)
+                if k > 0:
+                    c = mix(c, lighten(base, 0.7), k)
+        return c
+
+    return g
+
+
+def anim24_picture():
+    """24-pixel frames: row 0 background, then per colour a still row, a selection row, a removal row."""
+    img = Image(24 * FRAMES, 384)
+    bg = render(24, 24, velvet(24))
+    for f in range(FRAMES):
+        img.blit(bg, 24 * f, 0)
+    for c, base in enumerate(JEWEL_COLOURS):
+        row = 3 * (c + 1) - 2
+        still = render(24, 24, jewel_shader(base, velvet(24)))
+        img.blit(still, 0, 24 * row)
+        for f in range(1, FRAMES):
+            img.blit(bg, 24 * f, 24 * row)
+        for f in range(FRAMES):
+            sel = still if f == 0 else render(24, 24, jewel_selection(base, f), ss=3)
+            img.blit(sel, 24 * f, 24 * (row + 1))
+            img.blit(render(24, 24, jewel_removal(base, f), ss=3), 24 * f, 24 * (row + 2))
+    return img
+
+
+# ---------------------------------------------------------------------------------------------
+# Program icon: four tiles of the board, two by two.
+
+ICON_TILES = [(1, 1, 0), (9, 1, 1), (1, 9, 3), (9, 9, 2)]  # 16-grid corner, colour
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
+def icon_shader(size):
+    k = size / 16.0
+    shaders = [gem_shader(GEM_COLOURS[c], None, False, background=lambda x, y: (0, 0, 0))
+               for (_, _, c) in ICON_TILES]
+
+    def f(x, y):
+        gx, gy = x / k, y / k
+        for (tx, ty, _), sh in zip(ICON_TILES, shaders):
+            if tx <= gx < tx + 6 and ty <= gy < ty + 6:
+                u, v = (gx - tx) / 6 * 32, (gy - ty) / 6 * 32
+                if sd_box(u, v, 16, 16, 14.5, 14.5, 6) <= 0:
+                    return (*sh(u, v), 1.0)
+        # soft shadow below the tiles
+        for (tx, ty, _) in ICON_TILES:
+            d = sd_box(gx - 0.4, gy - 0.6, tx + 3, ty + 3, 2.9, 2.9, 1.2)
+            if d < 0.8:
+                return (0, 0, 0, 0.35 * (1 - clamp(d / 0.8)))
+        return (0, 0, 0, 0.0)
+
+    return f
+
+
+def icon_images():
+    return {n: render(n, n, icon_shader(n), ss=4 if n <= 64 else 2, alpha=True) for n in ICON_SIZES}
+
+
+def icon_svg():
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 16 16">', "<defs>"]
+    for i, (_, _, c) in enumerate(ICON_TILES):
+        top = "#%02x%02x%02x" % tuple(int(v) for v in lighten(GEM_COLOURS[c], 0.3))
+        bottom = "#%02x%02x%02x" % tuple(int(v) for v in darken(GEM_COLOURS[c], 0.2))
+        parts.append(f'<linearGradient id="g{i}" x1="0" y1="0" x2="0" y2="1">'
+                     f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+                     "</linearGradient>")
+    parts.append("</defs>")
+    for i, (tx, ty, c) in enumerate(ICON_TILES):
+        edge = "#%02x%02x%02x" % tuple(int(v) for v in darken(GEM_COLOURS[c], 0.5))
+        parts.append(f'<rect x="{tx + 0.4}" y="{ty + 0.6}" width="6" height="6" rx="1.2" fill="#000" '
+                     'fill-opacity="0.3"/>')
+        parts.append(f'<rect x="{tx + 0.1}" y="{ty + 0.1}" width="5.8" height="5.8" rx="1.1" fill="url(#g{i})" '
+                     f'stroke="{edge}" stroke-width="0.2"/>')
+        parts.append(f'<ellipse cx="{tx + 3}" cy="{ty + 1.9}" rx="2.1" ry="1.0" fill="#fff" fill-opacity="0.3"/>')
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+def builtin_icon_cpp(icons):
+    out = [
+        "// Generated by scripts/make_pictures.py; edit the script and re-run it instead of this file.",
+        "",
+        '#include "resources/builtin_icon.h"',
+        "",
+        "#include <array>",
+        "",
+        "namespace kotari {",
+        "namespace {",
+        "",
+        "// clang-format off",
+    ]
+    for size in (32, 48):
+        img = icons[size]
+        out.append(f"const std::uint32_t kIcon{size}[{size * size}] = {{")
+        line = " "
+        for (r, g, b, a) in img.px:
+            item = "0x%02x%02x%02x%02x," % (a, r, g, b)
+            if len(line) + len(item) > 108:
+                out.append(line)
+                line = " "
+            line += item
+        out.append(line)
+        out.append("};")
+    out += [
+        "// clang-format on",
+        "",
+        "const std::array<IconImage, 2> kIcons = {{{32, kIcon32}, {48, kIcon48}}};",
+        "",
+        "}  // namespace",
+        "",
+        "std::span<const IconImage> ProgramIcon() { return kIcons; }",
+        "",
+        "}  // namespace kotari",
+        "",
+    ]
+    return "\n".join(out)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -774,12 +1191,38 @@ def main():
     toolbar = toolbar_images()
     label = score_label()
     drives = drive_images()
+    paths = path_picture()
+    write("media/tiles/paths.bmp", bmp24(paths))
+    three, four = marble_picture(3), marble_picture(4)
+    write("media/tiles/three.bmp", bmp24(three))
+    write("media/tiles/four.bmp", bmp24(four))
+    icons = icon_images()
+    for n, img in icons.items():
+        write(f"resources/icons/kotari32-{n}.png", png(img))
+    write("resources/icons/kotari32.svg", icon_svg())
+    write("resources/builtin_icon.cpp", builtin_icon_cpp(icons))
+    anim32, anim24 = anim32_picture(), anim24_picture()
+    write("media/tiles/anim32.bmp", bmp24(anim32))
+    write("media/tiles/anim24.bmp", bmp24(anim24))
     pictures = [(103, dib8(tiles)), (106, dib4(label)), (128, dib4(toolbar))]
     pictures += [(n, dib4(drives[n])) for n in sorted(drives)]
     write("resources/builtin_pictures.cpp", builtin_pictures_cpp(pictures))
     if contact:
         sheet = ContactSheet()
+        row = Image(sum(icons) + 8 * len(icons), 256, (96, 104, 120, 255))
+        x = 0
+        for n, img in icons.items():
+            over = Image(n, n)
+            over.px = [tuple(int(a * c[3] / 255 + b * (255 - c[3]) / 255) for a, b in zip(c[:3], (96, 104, 120)))
+                       + (255,) for c in img.px]
+            row.blit(over, x, 0)
+            x += n + 8
+        sheet.add(row, 1)
         sheet.add(tiles, 4)
+        sheet.add(paths, 3)
+        sheet.add(four, 4)
+        sheet.add(anim32, 2)
+        sheet.add(anim24, 2)
         sheet.add(label.image(), 6)
         sheet.add(toolbar.image(), 6)
         sheet.add(sprite_strip([drives[n] for n in sorted(drives)]).image(), 6)
