@@ -1,0 +1,158 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/shell_fixture.h"
+#include "app/version_dialog.h"
+
+namespace kotari {
+namespace {
+
+TEST_F(ShellTest, StartUpWithoutSettingsFile) {
+  StartUp(p);
+  const Surface& sheet = p.graphics.TileSheet;
+  ASSERT_EQ(sheet.width, 512);
+  ASSERT_EQ(sheet.height, 552);
+
+  EXPECT_TRUE(Checked(cmd::ToolBar));
+  EXPECT_TRUE(Checked(cmd::ScoreBar));
+  EXPECT_TRUE(desktop.toolBarVisible);
+  EXPECT_TRUE(desktop.scoreBarVisible);
+  // Both bars on: Bar Option greyed and neither of its items checked yet.
+  EXPECT_FALSE(BarOptionEnabled());
+  EXPECT_FALSE(Checked(cmd::BarAuto));
+  EXPECT_FALSE(Checked(cmd::BarShift));
+  EXPECT_TRUE(Checked(cmd::CellNormal));
+  EXPECT_TRUE(Checked(cmd::Colours5));
+  EXPECT_FALSE(Checked(cmd::Redo));
+  for (int off : {cmd::Bgm, cmd::Sound, cmd::Campaign, cmd::ScoreOption}) EXPECT_FALSE(Checked(off)) << off;
+
+  EXPECT_EQ(desktop.toolButtons.size(), 8u);
+  EXPECT_EQ(desktop.window.left, 10);
+  EXPECT_EQ(desktop.window.top, 10);
+  EXPECT_NE(p.game.random.state, 1u);  // seeded from the clock
+  EXPECT_EQ(p.shell.busy, 0);
+
+  // The first fix-up with a bar off settles on Auto.
+  OnCommand(p, cmd::ToolBar);
+  EXPECT_TRUE(BarOptionEnabled());
+  EXPECT_TRUE(Checked(cmd::BarAuto));
+  EXPECT_FALSE(Checked(cmd::BarShift));
+}
+
+TEST_F(ShellTest, ToolTipTextsByCommand) {
+  const std::pair<int, const char*> cases[] = {
+      {cmd::New, "New"},
+      {cmd::Undo, "Undo"},
+      {cmd::Again, "Again"},
+      {cmd::HighScore, "High Score"},
+      {cmd::Redo, "Redo"},
+      {cmd::Open, ""},
+      {0, ""},
+      {cmd::ToolBar, ""},
+  };
+  for (const auto& [command, text] : cases) {
+    EXPECT_EQ(OnToolTipText(p, command), text) << command;
+    EXPECT_EQ(p.shell.busy, 0);
+  }
+}
+
+TEST_F(ShellTest, KillFocusDropsAWaitingRemoval) {
+  p.game.removal = RemovalState::Running;
+  p.graphics.timerRunning = true;
+  desktop.timerRunning = true;
+  OnKillFocus(p);
+  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_FALSE(desktop.timerRunning);
+  EXPECT_EQ(p.shell.busy, 0);
+}
+
+TEST_F(ShellTest, CloseShutsDownAndKeepsTheFlagRaised) {
+  desktop.timerRunning = true;
+  p.game.openSavedGame = "/tmp/x.pzl";
+  OnClose(p);
+  EXPECT_EQ(desktop.quitCode, 0);
+  EXPECT_FALSE(desktop.timerRunning);
+  EXPECT_FALSE(p.game.openSavedGame.has_value());
+  EXPECT_EQ(p.shell.busy, 1);
+}
+
+TEST_F(ShellTest, HandlersThatRaiseTheFlagClearIt) {
+  const std::function<void()> handlers[] = {
+      [&] { OnActivate(p, true); },      [&] { OnPaint(p, Rect{0, 0, 10, 10}); },
+      [&] { OnMinimised(p); },           [&] { OnRestored(p); },
+      [&] { OnMusicNotify(p); },         [&] { OnToolBarRightClick(p); },
+      [&] { OnCommand(p, cmd::Sound); },
+  };
+  for (const auto& handler : handlers) {
+    p.shell.busy = 0;
+    handler();
+    EXPECT_EQ(p.shell.busy, 0);
+  }
+}
+
+TEST_F(ShellTest, HistoryNeedsARecordedMove) {
+  p.game.history.FurthestMove = 0;
+  OnToolBarRightClick(p);
+  EXPECT_EQ(desktop.FindDialog(153), 0);
+}
+
+TEST(CentreOn, HalvesAndClampsAtZero) {
+  struct Case {
+    Rect owner, dialog;
+    int x, y;
+  } cases[] = {
+      {{100, 100, 622, 600}, {0, 0, 200, 100}, 261, 300},
+      {{0, 0, 301, 201}, {0, 0, 101, 51}, 100, 75},        // 150 - 50, 100 - 25
+      {{-400, -300, -100, -100}, {0, 0, 200, 100}, 0, 0},  // left of and above the screen
+      {{-150, 50, 150, 250}, {10, 10, 210, 110}, 0, 100},  // only x negative
+      {{0, 0, 100, 80}, {500, 500, 800, 700}, 0, 0},       // dialog larger than the owner
+  };
+  for (const Case& c : cases) {
+    int x = -1, y = -1;
+    CentreOn(c.owner, c.dialog, x, y);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+}
+
+TEST_F(ShellTest, VersionDialogCentredAndClosedByOk) {
+  desktop.window = {100, 100, 622, 600};
+  OnCommand(p, cmd::Version);
+  const DialogHandle d = desktop.FindDialog(105);
+  ASSERT_NE(d, 0);
+  EXPECT_FALSE(desktop.dialogs[d].modal);
+  EXPECT_TRUE(desktop.IsDialogVisible(d));
+  // The fake's dialogs are 200 x 100.
+  EXPECT_EQ(desktop.dialogs[d].rect.left, 261);
+  EXPECT_EQ(desktop.dialogs[d].rect.top, 300);
+
+  desktop.SendDialogEvent(d, {DialogEventKind::Command, 2});  // only OK counts
+  EXPECT_TRUE(desktop.IsDialogVisible(d));
+  desktop.SendDialogEvent(d, {DialogEventKind::Command, 1});
+  EXPECT_TRUE(desktop.dialogs[d].destroyed);
+  EXPECT_EQ(p.shell.versionDialog, 0);
+}
+
+TEST_F(ShellTest, VersionDialogNearTheTopLeftCornerStaysOnScreen) {
+  desktop.window = {-300, -200, -50, 0};
+  OnCommand(p, cmd::Version);
+  const DialogHandle d = desktop.FindDialog(105);
+  EXPECT_EQ(desktop.dialogs[d].rect.left, 0);
+  EXPECT_EQ(desktop.dialogs[d].rect.top, 0);
+}
+
+TEST_F(ShellTest, VersionTwiceKeepsOneDialog) {
+  OnCommand(p, cmd::Version);
+  OnCommand(p, cmd::Version);
+  int open = 0;
+  for (const auto& [handle, dialog] : desktop.dialogs)
+    if (dialog.templateId == 105 && !dialog.destroyed) ++open;
+  EXPECT_EQ(open, 1);
+}
+
+}  // namespace
+}  // namespace kotari

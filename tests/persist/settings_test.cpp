@@ -1,0 +1,63 @@
+#include "persist/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "app/menu.h"
+#include "app/program.h"
+#include "support/fake_platform.h"
+
+namespace kotari {
+namespace {
+
+class SettingsDefaultsTest : public ::testing::Test {
+ public:
+  SettingsDefaultsTest() : p(desktop) {
+    p.shell.startDirectory = "/nonexistent-kotari-start/";
+    LoadSettings(p);
+  }
+  FakePlatform desktop;
+  Program p;
+};
+
+TEST_F(SettingsDefaultsTest, MenuMarksAndBars) {
+  const MenuModel& m = desktop.menu;
+  EXPECT_TRUE(m.IsChecked(cmd::ToolBar));
+  EXPECT_TRUE(m.IsChecked(cmd::ScoreBar));
+  EXPECT_TRUE(desktop.toolBarVisible);
+  EXPECT_TRUE(desktop.scoreBarVisible);
+  EXPECT_FALSE(m.IsSubmenuEnabled(kOptionMenuPosition, kBarOptionPosition));
+  EXPECT_FALSE(m.IsChecked(cmd::BarAuto));
+  EXPECT_FALSE(m.IsChecked(cmd::BarShift));
+  EXPECT_TRUE(m.IsChecked(cmd::CellNormal));
+  EXPECT_TRUE(m.IsChecked(cmd::Colours5));
+  for (int id : {cmd::CellSmall, cmd::CellVerySmall, cmd::CellMicro, cmd::Colours3, cmd::Colours4, cmd::Bgm,
+                 cmd::Sound, cmd::Campaign})
+    EXPECT_FALSE(m.IsChecked(id)) << id;
+}
+
+TEST_F(SettingsDefaultsTest, Values) {
+  EXPECT_EQ(p.game.geometry.CellSize, 32);
+  EXPECT_EQ(p.shell.animationInterval, 30);
+  EXPECT_EQ(p.shell.MusicPath, "");
+  EXPECT_EQ(p.shell.soundFolder, "/nonexistent-kotari-start/Sound/");
+  const std::array<std::string, 8> waves{"tada.wav", "pin.wav",  "tada.wav", "tada.wav",
+                                         "tada.wav", "ding.wav", "",         ""};
+  EXPECT_EQ(p.shell.waveNames, waves);
+  EXPECT_EQ(p.shell.campaignRest, 5);
+  EXPECT_EQ(p.shell.campaignStages, 10);
+  EXPECT_EQ(p.game.CampaignSeed, 0);
+  EXPECT_EQ(desktop.window.left, 10);
+  EXPECT_EQ(desktop.window.top, 10);
+}
+
+TEST_F(SettingsDefaultsTest, ShutdownStopsTimerAndPostsQuit) {
+  desktop.timerRunning = true;
+  p.graphics.timerRunning = true;
+  Shutdown(p);
+  EXPECT_FALSE(desktop.timerRunning);
+  EXPECT_FALSE(p.graphics.timerRunning);
+  EXPECT_EQ(desktop.quitCode, 0);
+}
+
+}  // namespace
+}  // namespace kotari
