@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/layout.h"
 #include "app/shell_fixture.h"
 #include "app/version_dialog.h"
 
@@ -152,6 +153,45 @@ TEST_F(ShellTest, VersionTwiceKeepsOneDialog) {
   for (const auto& [handle, dialog] : desktop.dialogs)
     if (dialog.templateId == 105 && !dialog.destroyed) ++open;
   EXPECT_EQ(open, 1);
+}
+
+// A started game whose board has no group except the pair (5, 3)-(6, 3).
+class MouseTest : public ShellTest {
+ public:
+  MouseTest() {
+    StartUp(p);
+    p.game.kind = GameKind::Cluster;
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 12; ++r) p.game.board.at(c, r) = static_cast<std::uint8_t>(1 + (c + r) % 2);
+    p.game.board.at(5, 3) = p.game.board.at(6, 3) = 3;
+    p.game.selection = {};
+    p.game.history.MoveCount = p.game.history.FurthestMove = 0;
+    p.game.GameOver = 0;
+  }
+};
+
+TEST_F(MouseTest, PositionsAreTakenRelativeToTheBoard) {
+  ASSERT_EQ(BoardTop(p), 30);
+  // Cell (5, 3) starts at client (2 + 160, 30 + 96).
+  OnMouseMove(p, 161, 127, 0);
+  EXPECT_EQ(p.game.selection.size, 1);  // column 4
+  OnMouseMove(p, 162, 127, 0);
+  EXPECT_EQ(p.game.selection.size, 2);
+  OnMouseMove(p, 163, 125, 0);
+  EXPECT_EQ(p.game.selection.size, 1);  // row 2
+}
+
+TEST_F(MouseTest, ReleaseRemovesAndRightButtonUndoes) {
+  OnMouseMove(p, 162, 126, 0);
+  ASSERT_EQ(p.game.selection.size, 2);
+  OnLeftButtonUp(p, 161, 126);  // just left of the group
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  OnLeftButtonUp(p, 162, 126);
+  EXPECT_EQ(p.game.history.MoveCount, 1);
+  EXPECT_EQ(desktop.moveCounterText, "1(1) Click");
+  OnRightButtonDown(p, 0, 0);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 1);
 }
 
 }  // namespace
