@@ -1,0 +1,228 @@
+#include "graphics/tile_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "graphics/picture_files.h"
+#include "graphics/stretch.h"
+#include "support/fake_platform.h"
+
+namespace kotari {
+namespace {
+
+using namespace kotari::testing;
+
+struct SheetTest : ::testing::Test {
+  FakePlatform desktop;
+  Program p{desktop};
+  void SetUp() override { CreateTileSheet(p); }
+  std::uint32_t Sheet(int x, int y) const { return p.graphics.TileSheet.At(x, y); }
+  // Every pixel of a square of the sheet has the colour.
+  void ExpectSquare(int x, int y, int size, std::uint32_t colour) {
+    for (int j = 0; j < size; ++j)
+      for (int i = 0; i < size; ++i)
+        ASSERT_EQ(Sheet(x + i, y + j), colour) << "sheet (" << x + i << ", " << y + j << ")";
+  }
+};
+
+TEST_F(SheetTest, KindFromShapeFollowsItsTableInOrder) {
+  struct Case {
+    int width, height;
+    SheetLayout layout;
+    int offered, cellNo, frames;
+  };
+  const Case cases[] = {
+      {192, 64, SheetLayout::Cluster, 5, 5, 0},      {160, 64, SheetLayout::Cluster, 4, 4, 0},
+      {128, 64, SheetLayout::Cluster, 3, 3, 0},      {224, 64, SheetLayout::None, 5, 5, 0},
+      {96, 64, SheetLayout::None, 5, 5, 0},          {256, 128, SheetLayout::Path, 15, 15, 0},
+      {128, 128, SheetLayout::None, 5, 5, 0},        {256, 64, SheetLayout::None, 5, 5, 0},
+      {96, 384, SheetLayout::Animated24, 5, 5, 4},   {64, 384, SheetLayout::Animated32, 5, 5, 2},
+      {512, 352, SheetLayout::Animated32, 5, 5, 16}, {544, 352, SheetLayout::None, 5, 5, 0},
+      {320, 200, SheetLayout::Animated32, 5, 5, 10}, {0, 200, SheetLayout::None, 5, 5, 0},
+      {192, -64, SheetLayout::Animated32, 5, 5, 6},  // a top-down height is taken with its sign
+      {100, 384, SheetLayout::None, 5, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    FakePlatform d;
+    Program q(d);
+    q.game.geometry.CellSize = 16;
+    q.game.geometry.SheetSizeX = 32;
+    q.game.geometry.SheetSizeY = 24;
+    DibInfo header;
+    header.width = c.width;
+    header.height = c.height;
+    EXPECT_EQ(KindFromShape(q, header), c.layout);
+    EXPECT_EQ(q.graphics.OfferedColours, c.offered);
+    EXPECT_EQ(q.game.geometry.CellNo, c.cellNo);
+    EXPECT_EQ(q.graphics.FrameCount, c.frames);
+    const bool animated = c.layout == SheetLayout::Animated24 || c.layout == SheetLayout::Animated32;
+    EXPECT_EQ(q.game.geometry.CellSize, animated ? 32 : 16);
+    EXPECT_EQ(q.game.geometry.SheetSizeX, animated ? 16 : 32);
+  }
+}
+
+TEST_F(SheetTest, ClusterTilesScaleToTheCellSizeAndFillTheLegendStrip) {
+  p.game.geometry.CellSize = 16;
+  PictureFile file("cluster.bmp", TilePicture(192, 64, 32));
+  ASSERT_TRUE(BuildTileSheet(p, &file.path));
+  EXPECT_EQ(p.game.kind, GameKind::Cluster);
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 6; ++column)
+      ExpectSquare(column * 16, row * 16, 16, TileColour(column, row));
+  // Beyond the scaled picture the sheet keeps what it had.
+  EXPECT_EQ(Sheet(96, 0), kButtonFace);
+  EXPECT_EQ(Sheet(0, 32), kButtonFace);
+  for (int k = 1; k <= 5; ++k) ExpectSquare(20 * (k - 1), 512, 20, TileColour(k, 0));
+  // The label strip is the built-in score label, unscaled.
+  std::optional<TileBitmapData> label = LoadDib(106);
+  ASSERT_TRUE(label.has_value());
+  std::optional<Surface> decoded = DecodeDib(label->bytes);
+  for (int y = 0; y < decoded->height; ++y)
+    for (int x = 0; x < decoded->width; ++x) ASSERT_EQ(Sheet(x, 532 + y), decoded->At(x, y));
+}
+
+TEST_F(SheetTest, ThreeColourClusterLegendHasThreeIcons) {
+  p.game.geometry.CellSize = 32;
+  PictureFile file("cluster3.bmp", TilePicture(128, 64, 32));
+  BuildTileSheet(p, &file.path);
+  EXPECT_EQ(p.game.geometry.CellNo, 3);
+  for (int k = 1; k <= 3; ++k) ExpectSquare(20 * (k - 1), 512, 20, TileColour(k, 0));
+  EXPECT_EQ(Sheet(60, 512), kButtonFace);
+}
+
+TEST_F(SheetTest, PathPieces) {
+  p.game.geometry.CellSize = 8;
+  PictureFile file("path.bmp", TilePicture(256, 128, 32));
+  BuildTileSheet(p, &file.path);
+  EXPECT_EQ(p.game.kind, GameKind::Path);
+  EXPECT_EQ(p.game.geometry.CellNo, 15);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 8; ++column) ExpectSquare(column * 8, row * 8, 8, TileColour(column, row));
+  ExpectSquare(0, 512, 20, TileColour(7, 1));  // piece 15
+}
+
+TEST_F(SheetTest, AnimatedWith24PixelFramesGrowsTo32) {
+  PictureFile file("anim24.bmp", TilePicture(96, 384, 24));
+  BuildTileSheet(p, &file.path);
+  EXPECT_EQ(p.game.kind, GameKind::AnimatedCluster);
+  EXPECT_EQ(p.graphics.FrameCount, 4);
+  for (int row = 0; row < 16; ++row)
+    for (int frame = 0; frame < 4; ++frame) ExpectSquare(32 * frame, 32 * row, 32, TileColour(frame, row));
+  for (int c = 1; c <= 5; ++c) ExpectSquare(20 * (c - 1), 512, 20, TileColour(0, 3 * c - 1));
+}
+
+TEST_F(SheetTest, AnimatedWith32PixelFramesIsMeasuredFromTheBottom) {
+  // 32 unused rows on top: the bands start 32 rows lower than in a 352-row picture.
+  PictureFile file("anim32.bmp", TilePicture(64, 384, 32, 32));
+  BuildTileSheet(p, &file.path);
+  EXPECT_EQ(p.game.kind, GameKind::AnimatedCluster);
+  EXPECT_EQ(p.graphics.FrameCount, 2);
+  ExpectSquare(0, 0, 32, TileColour(0, 0));
+  for (int c = 1; c <= 5; ++c) {
+    SCOPED_TRACE(c);
+    const int band = 1 + 2 * (c - 1);  // picture row of the selection frames
+    ExpectSquare(0, 96 * c - 64, 32, TileColour(0, band));
+    for (int f = 0; f < 2; ++f) {
+      ExpectSquare(32 * f, 96 * c - 32, 32, TileColour(f, band));
+      ExpectSquare(32 * f, 96 * c, 32, TileColour(f, band + 1));
+    }
+    ExpectSquare(20 * (c - 1), 512, 20, TileColour(0, band));
+  }
+}
+
+TEST_F(SheetTest, UnusablePicturesFallBackToTheBuiltInTiles) {
+  std::optional<TileBitmapData> builtin = LoadDib(103);
+  ASSERT_TRUE(builtin.has_value());
+  std::optional<Surface> tiles = DecodeDib(builtin->bytes);
+  const std::string missing = "/nonexistent/tiles.bmp";
+  PictureFile odd("odd.bmp", TilePicture(224, 64, 32));
+  const std::string* paths[] = {nullptr, &missing, &odd.path};
+  for (const std::string* path : paths) {
+    CreateTileSheet(p);
+    ASSERT_TRUE(BuildTileSheet(p, path));
+    EXPECT_EQ(p.game.kind, GameKind::Cluster);
+    EXPECT_EQ(p.graphics.OfferedColours, 5);
+    EXPECT_EQ(p.graphics.picture.width, 192);
+    EXPECT_EQ(Sheet(40, 40), tiles->At(40, 40));
+    EXPECT_EQ(p.shell.busy, 0);
+  }
+}
+
+TEST_F(SheetTest, ScaleTilesToCellRedrawsOnlyTheTileArea) {
+  PictureFile file("cluster.bmp", TilePicture(192, 64, 32));
+  BuildTileSheet(p, &file.path);
+  const std::uint32_t legend = Sheet(5, 515);
+  ScaleTilesToCell(p, 4);
+  for (int column = 0; column < 6; ++column) ExpectSquare(column * 4, 4, 4, TileColour(column, 1));
+  EXPECT_EQ(Sheet(100, 40), TileColour(3, 1));  // left over from the larger image
+  EXPECT_EQ(Sheet(5, 515), legend);
+}
+
+TEST(Stretch, ShrinkingAveragesAndGrowingRepeats) {
+  Surface checker;
+  checker.Resize(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) checker.At(x, y) = (x + y) % 2 ? kWhite : kBlack;
+  Surface out;
+  out.Resize(2, 2, 0);
+  StretchCopy(checker, {0, 0, 4, 4}, out, {0, 0, 2, 2});
+  for (std::uint32_t px : out.pixels) EXPECT_EQ(px, 0xFF808080u);
+
+  Surface grown;
+  grown.Resize(4, 1, 0);
+  Surface three;
+  three.Resize(3, 1);
+  three.pixels = {1, 2, 3};
+  StretchCopy(three, {0, 0, 3, 1}, grown, {0, 0, 4, 1});
+  EXPECT_EQ(grown.pixels, (std::vector<std::uint32_t>{1, 1, 2, 3}));
+}
+
+TEST(Stretch, PartsOutsideEitherSurfaceAreLeftAlone) {
+  Surface from;
+  from.Resize(2, 2, kWhite);
+  Surface to;
+  to.Resize(4, 4, 7);
+  StretchCopy(from, {-2, 0, 4, 2}, to, {2, 2, 4, 2});  // left half of the source is outside
+  EXPECT_EQ(to.At(2, 2), 7u);
+  EXPECT_EQ(to.At(3, 2), 7u);
+  // Columns 4 and 5 of the destination fall outside it; nothing is written there or wraps.
+  EXPECT_EQ(to.At(0, 3), 7u);
+  EXPECT_EQ(to.At(3, 3), 7u);
+  Surface wide;
+  wide.Resize(4, 4, 7);
+  StretchCopy(from, {0, 0, 2, 2}, wide, {3, 3, 2, 2});
+  EXPECT_EQ(wide.At(3, 3), kWhite);
+  EXPECT_EQ(wide.At(0, 3), 7u);
+}
+
+TEST_F(SheetTest, OnlyA256ColourPictureGetsAPalette) {
+  std::optional<TileBitmapData> builtin = LoadDib(103);  // 8 bits, 256 entries
+  ASSERT_TRUE(builtin.has_value());
+  p.graphics.TileBitmap = builtin->bytes;
+  p.graphics.hasTileBitmap = true;
+  std::optional<LogicalPalette> palette = MakeTilePalette(p);
+  ASSERT_TRUE(palette.has_value());
+  EXPECT_EQ(palette->version, 0x300);
+  ASSERT_EQ(palette->entries.size(), 256u);
+  const std::uint8_t* table = builtin->bytes.data() + 40;
+  EXPECT_EQ(palette->entries[1].red, table[4 + 2]);
+  EXPECT_EQ(palette->entries[1].green, table[4 + 1]);
+  EXPECT_EQ(palette->entries[1].blue, table[4]);
+  p.graphics.displayPlanes = 32;
+  EXPECT_FALSE(MakeTilePalette(p).has_value());
+
+  p.graphics.displayPlanes = 1;
+  for (int number : {106, 128}) {  // 4 bits
+    std::optional<TileBitmapData> other = LoadDib(number);
+    ASSERT_TRUE(other.has_value());
+    p.graphics.TileBitmap = other->bytes;
+    EXPECT_FALSE(MakeTilePalette(p).has_value()) << number;
+  }
+  PictureFile file("true.bmp", TilePicture(192, 64, 32));
+  BuildTileSheet(p, &file.path);
+  EXPECT_FALSE(p.graphics.palette.has_value());
+}
+
+}  // namespace
+}  // namespace kotari
