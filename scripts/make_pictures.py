@@ -344,7 +344,7 @@ def symbol_sd(kind, x, y):
 
 
 def gem_shader(base, kind, selected, background=board_background):
-    body = lighten(base, 0.38) if selected else base
+    body = lighten(base, 0.32) if selected else base
 
     def f(x, y):
         d = sd_box(x, y, 16, 16, 15 if selected else 14.5, 15 if selected else 14.5, 6)
@@ -475,12 +475,13 @@ MARBLE_COLOURS = [
 
 
 def marble_background(selected):
-    base = (250, 240, 196) if selected else (226, 218, 200)
+    base = (226, 218, 200)
 
     def f(x, y):
         if selected:
+            # a warm glow behind the marble, strong enough to read at 4-pixel cells
             r = math.hypot(x - 16, y - 16)
-            return mix((255, 252, 226), base, clamp(r / 16))
+            return mix((255, 246, 176), (240, 184, 64), clamp((r - 8) / 14))
         d = sd_box(x, y, 16, 16, 15.5, 15.5, 2)
         return (206, 196, 176) if d > -1 else base
 
@@ -489,7 +490,7 @@ def marble_background(selected):
 
 def marble_shader(base, selected, radius=12.5, background=None, cx=16.0, cy=16.0, glint=0.0):
     bg = background or marble_background(selected)
-    body = lighten(base, 0.15) if selected else base
+    body = lighten(base, 0.22) if selected else base
 
     def f(x, y):
         r = math.hypot(x - cx, y - cy)
@@ -498,8 +499,8 @@ def marble_shader(base, selected, radius=12.5, background=None, cx=16.0, cy=16.0
             sr = math.hypot(x - cx - 2, y - cy - 2.5)
             if sr < radius:
                 c = darken(c, 0.3 * smooth(radius, radius - 3, sr))
-            if selected and r < radius + 2.2:
-                c = darken(base, 0.2)
+            if selected and r < radius + 1.6:
+                c = (255, 255, 240)
             return c
         nx, ny = (x - cx) / radius, (y - cy) / radius
         nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
@@ -1106,23 +1107,49 @@ def drive_images():
 # Main
 
 
+def decode_dib(dib):
+    """Reads a packed 4- or 8-bit DIB back, so the contact sheet shows the bytes we ship."""
+    _, w, h, _, bits, _, _, _, _, n, _ = struct.unpack_from("<IiiHHIIiiII", dib)
+    table = [(dib[40 + 4 * i + 2], dib[40 + 4 * i + 1], dib[40 + 4 * i]) for i in range(n)]
+    stride = ((bits * w + 31) // 32) * 4
+    start = 40 + 4 * n
+    img = Image(w, h)
+    for y in range(h):
+        row = start + stride * (h - 1 - y)
+        for x in range(w):
+            if bits == 8:
+                i = dib[row + x]
+            else:
+                b = dib[row + x // 2]
+                i = b >> 4 if x % 2 == 0 else b & 15
+            img.set(x, y, table[i])
+    return img
+
+
 class ContactSheet:
-    """Stacks zoomed pictures under each other for a look by eye."""
+    """Lays zoomed pictures out in rows for a look by eye."""
 
     def __init__(self):
-        self.items = []
+        self.rows = [[]]
 
     def add(self, img, zoom):
-        self.items.append(img.zoom(zoom))
+        self.rows[-1].append(img.zoom(zoom))
+
+    def row(self):
+        self.rows.append([])
 
     def image(self):
-        w = max(i.w for i in self.items) + 16
-        h = sum(i.h + 8 for i in self.items) + 8
+        rows = [r for r in self.rows if r]
+        w = max(sum(i.w + 8 for i in r) for r in rows) + 8
+        h = sum(max(i.h for i in r) + 8 for r in rows) + 8
         out = Image(w, h, (96, 104, 120))
         y = 8
-        for i in self.items:
-            out.blit(i, 8, y)
-            y += i.h + 8
+        for r in rows:
+            x = 8
+            for i in r:
+                out.blit(i, x, y)
+                x += i.w + 8
+            y += max(i.h for i in r) + 8
         return out
 
 
@@ -1218,15 +1245,32 @@ def main():
             row.blit(over, x, 0)
             x += n + 8
         sheet.add(row, 1)
-        sheet.add(tiles, 4)
-        sheet.add(paths, 3)
-        sheet.add(four, 4)
+        sheet.row()
+        shipped = dict(pictures)
+        sheet.add(decode_dib(shipped[103]), 3)
+        sheet.add(paths, 2)
+        sheet.row()
+        sheet.add(three, 3)
+        sheet.add(four, 3)
+        sheet.row()
         sheet.add(anim32, 2)
         sheet.add(anim24, 2)
-        sheet.add(label.image(), 6)
-        sheet.add(toolbar.image(), 6)
-        sheet.add(sprite_strip([drives[n] for n in sorted(drives)]).image(), 6)
+        sheet.row()
+        sheet.add(decode_dib(shipped[106]), 4)
+        sheet.add(decode_dib(shipped[128]), 4)
+        sheet.row()
+        strip = Image(16 * 9, 16)
+        for i, n in enumerate(range(133, 142)):
+            strip.blit(decode_dib(shipped[n]), 16 * i, 0)
+        sheet.add(strip, 6)
         write("build-pictures/contact.png", png(sheet.image()))
+        # the same tiles shrunk to 16, 8 and 4 pixel cells (area average), shown enlarged
+        small = ContactSheet()
+        for img in (tiles, paths, three, four):
+            for f in (2, 4, 8):
+                small.add(img.shrink(f), 2 * f)
+            small.row()
+        write("build-pictures/contact-small.png", png(small.image()))
 
 
 if __name__ == "__main__":
