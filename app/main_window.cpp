@@ -54,18 +54,8 @@ void OnLeftButtonUp(Program& p, int x, int y) { ClickAt(p, x - 2, y - BoardTop(p
 
 void OnRightButtonDown(Program& p, int, int) { Undo(p); }
 
-void OnTimer(Program& p) {
-  if (p.game.removal != RemovalState::Running) {
-    SelectionAnimationStep(p);
-    return;
-  }
-  p.game.removal = RemovalAnimationStep(p);
-  if (p.game.removal == RemovalState::Finished) {
-    const int c = p.game.geometry.CellSize;
-    ClickAt(p, p.game.storedColumn * c, p.game.storedRow * c);
-    p.game.removal = RemovalState::Idle;
-  }
-}
+// Timer 1 is the only timer: removal or selection animation, then the stored click.
+void OnTimer(Program& p) { AnimationTick(p); }
 
 void OnCommand(Program& p, int command) {
   BusyScope busy(p);
@@ -75,8 +65,7 @@ void OnCommand(Program& p, int command) {
 
 void OnKillFocus(Program& p) {
   BusyScope busy(p);
-  StopAnimation(p);
-  p.game.removal = RemovalState::Idle;  // a waiting removal is dropped
+  DropWaitingRemoval(p);
 }
 
 // Palettes are computed but a true-colour display has nothing to realise.

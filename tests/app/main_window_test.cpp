@@ -160,6 +160,10 @@ class MouseTest : public ShellTest {
  public:
   MouseTest() {
     StartUp(p);
+    SetBoard();
+  }
+
+  void SetBoard() {
     p.game.kind = GameKind::Cluster;
     for (int c = 0; c < 16; ++c)
       for (int r = 0; r < 12; ++r) p.game.board.at(c, r) = static_cast<std::uint8_t>(1 + (c + r) % 2);
@@ -192,6 +196,29 @@ TEST_F(MouseTest, ReleaseRemovesAndRightButtonUndoes) {
   OnRightButtonDown(p, 0, 0);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 1);
+}
+
+TEST_F(MouseTest, AnimatedRemovalEndsOnATimerTickOrIsDroppedByFocusLoss) {
+  p.game.kind = GameKind::AnimatedCluster;
+  p.graphics.FrameCount = 2;
+  OnMouseMove(p, 162, 126, 0);
+  OnLeftButtonUp(p, 162, 126);
+  ASSERT_EQ(p.game.removal, RemovalState::Running);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  for (int tick = 0; tick < 5 && p.game.removal != RemovalState::Idle; ++tick) OnTimer(p);
+  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.game.history.MoveCount, 1);
+  EXPECT_EQ(p.game.board.at(5, 3) & kContentMask, 1 + (5 + 2) % 2);  // the cell above fell in
+
+  SetBoard();
+  p.game.kind = GameKind::AnimatedCluster;
+  OnMouseMove(p, 162, 126, 0);
+  OnLeftButtonUp(p, 162, 126);
+  ASSERT_EQ(p.game.removal, RemovalState::Running);
+  OnKillFocus(p);
+  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  OnTimer(p);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
 }
 
 }  // namespace
