@@ -1,0 +1,187 @@
+#include "engine/removal.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine_fixture.h"
+
+namespace kotari {
+namespace {
+
+using Removing = EngineTest;
+using Cells = std::set<std::pair<int, int>>;
+
+// Cells whose bytes differ between two snapshots of the board's rows (flags included).
+Cells Changed(const std::vector<std::vector<int>>& before, const std::vector<std::vector<int>>& after) {
+  Cells cells;
+  for (size_t c = 0; c < before.size(); ++c)
+    for (size_t r = 0; r < before[c].size(); ++r)
+      if (before[c][r] != after[c][r]) cells.insert({static_cast<int>(c), static_cast<int>(r)});
+  return cells;
+}
+
+class RemovalTest : public EngineTest {
+ protected:
+  std::vector<std::vector<int>> Snapshot() const {
+    std::vector<std::vector<int>> columns;
+    for (int c = 0; c < p.game.geometry.SheetSizeX; ++c) columns.push_back(Column(c));
+    return columns;
+  }
+  // Hovers, then clicks; returns the cells whose bytes the click changed.
+  Cells ClickAndDiff(int column, int row) {
+    HoverAtCell(column, row);
+    const auto before = Snapshot();
+    drawn.clear();
+    ClickAtCell(column, row, p.game.geometry.CellSize);
+    return Changed(before, Snapshot());
+  }
+  Cells DrawnCells() const { return {drawn.begin(), drawn.end()}; }
+};
+
+TEST_F(RemovalTest, ScoreGrowsBySizeMinusTwoSquared) {
+  for (auto [size, points] : {std::pair{2, 0}, std::pair{3, 1}, std::pair{5, 9}, std::pair{10, 64}}) {
+    SetBoard(GameKind::Cluster, {std::string(size, '1') + "2"});
+    p.game.score = 100;
+    p.game.history.MoveCount = 0;
+    p.game.GameOver = 0;  // the last case's board ended its game
+    Click(1, 0);
+    EXPECT_EQ(p.game.score, 100 + points) << size;
+    EXPECT_EQ(p.game.board.RemainingCount[1], 0);
+    EXPECT_EQ(p.game.board.RemainingCount[2], 1);
+    EXPECT_EQ(Rows()[0], "2" + std::string(size, '0'));
+  }
+}
+
+TEST_F(RemovalTest, GroupOverSeveralColumnsFallsAndClosesUp) {
+  SetBoard(GameKind::Cluster, {"21314",  //
+                               "11314",  //
+                               "11215"});
+  const Cells changed = ClickAndDiff(0, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"03140",  //
+                                              "03140",  //
+                                              "22150"}));
+  EXPECT_EQ(p.game.score, 9);
+  EXPECT_EQ(p.game.board.RemainingCount, (std::array<std::int32_t, 6>{0, 3, 2, 2, 2, 1}));
+  EXPECT_EQ(DrawnCells(), changed);
+  EXPECT_EQ(drawn.size(), changed.size());
+  EXPECT_EQ(p.game.selection.size, 0);
+  EXPECT_EQ(p.game.history.MoveCount, 1);
+  EXPECT_EQ(p.game.history.entries[0].column, 0);
+  EXPECT_EQ(p.game.history.entries[0].row, 1);
+}
+
+TEST_F(RemovalTest, TwoEmptiedColumnsShiftTheRestByTwo) {
+  SetBoard(GameKind::Cluster, {"31132",  //
+                               "21145",  //
+                               "11123"});
+  ClickAndDiff(1, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"03200",  //
+                                              "34500",  //
+                                              "22300"}));
+}
+
+TEST_F(RemovalTest, MiddleColumnRemovedShiftsTheRightSide) {
+  SetBoard(GameKind::Cluster, {"12345",  //
+                               "42315"});
+  const Cells changed = ClickAndDiff(1, 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"13450",  //
+                                              "43150"}));
+  // The freed last column is redrawn as empty.
+  EXPECT_TRUE(DrawnCells().count({4, 0}) && DrawnCells().count({4, 1}));
+  EXPECT_EQ(DrawnCells(), changed);
+}
+
+TEST_F(RemovalTest, LastColumnRemovedLeavesTheOthersAlone) {
+  SetBoard(GameKind::Cluster, {"1213",  //
+                               "2123"});
+  ClickAndDiff(3, 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1210",  //
+                                              "2120"}));
+  EXPECT_EQ(DrawnCells(), (Cells{{3, 0}, {3, 1}}));
+}
+
+TEST_F(RemovalTest, SmallGroupOnTheRightRedrawsLittle) {
+  UseGeometry(GameKind::Cluster, 200, 160, 5, 4);
+  for (int c = 0; c < 200; ++c)
+    for (int r = 0; r < 160; ++r) p.game.board.at(c, r) = static_cast<std::uint8_t>(1 + (c + r) % 2);
+  p.game.board.at(198, 159) = 3;
+  p.game.board.at(199, 159) = 3;
+  p.game.board.RemainingCount = {0, 15999, 15999, 2, 0, 0};
+  ClickAndDiff(199, 159);
+  // The two columns each fall by one row: every cell of both changes, and only those.
+  EXPECT_EQ(drawn.size(), 320u);
+  for (auto [c, r] : drawn) EXPECT_GE(c, 198);
+}
+
+TEST_F(RemovalTest, LastGroupEmptiesTheBoard) {
+  SetBoard(GameKind::Cluster, {"00",  //
+                               "44"});
+  Click(0, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "00"}));
+  EXPECT_EQ(p.game.board.RemainingCount, (std::array<std::int32_t, 6>{}));
+  EXPECT_EQ(Rest(p.game.board), 0);
+}
+
+TEST_F(RemovalTest, PathCountsEveryPieceTogether) {
+  SetBoard(GameKind::Path, {"6a1",  //
+                            "593"});
+  Click(0, 0);
+  EXPECT_EQ(p.game.board.RemainingCount[1], 2);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"100", "300"}));
+  EXPECT_EQ(p.game.score, 4);
+}
+
+TEST_F(RemovalTest, ReplayChangesTheBoardButNeitherRecordsNorDraws) {
+  const std::vector<std::string> board{"21314", "11314", "11215"};
+  SetBoard(GameKind::Cluster, board);
+  Click(0, 1);
+  const auto rows = Rows();
+  const auto counts = p.game.board.RemainingCount;
+  const double score = p.game.score;
+
+  SetBoard(GameKind::Cluster, board);
+  p.game.score = 0;
+  p.game.history = {};
+  HoverAtCell(0, 1);
+  drawn.clear();
+  p.game.ReplayFlag = true;
+  RemoveSelection(p, 0, 1);
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(p.game.board.RemainingCount, counts);
+  EXPECT_EQ(p.game.score, score);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.entries[0].column, 0);
+  EXPECT_EQ(p.game.history.entries[0].row, 0);
+  EXPECT_TRUE(drawn.empty());
+}
+
+TEST_F(RemovalTest, AnimatedRemovalWaitsForItsAnimation) {
+  SetBoard(GameKind::AnimatedCluster, {"12", "11"});
+  HoverAtCell(0, 1);
+  p.game.animationFrame = 4;
+  const auto before = Snapshot();
+  drawn.clear();
+  ClickAtCell(0, 1, 32);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(p.game.removal, RemovalState::Running);
+  EXPECT_EQ(p.game.storedColumn, 0);
+  EXPECT_EQ(p.game.storedRow, 1);
+  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_TRUE(desktop.timerRunning);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 0);  // nothing recorded yet for Redo to replay
+  EXPECT_TRUE(drawn.empty());
+
+  // The tick after the last frame clicks again; now the group goes.
+  p.game.removal = RemovalState::Finished;
+  ClickAt(p, 0, 32);
+  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "20"}));
+  EXPECT_EQ(p.game.history.MoveCount, 1);
+  EXPECT_EQ(p.game.history.FurthestMove, 1);
+  EXPECT_EQ(p.game.score, 1);
+}
+
+}  // namespace
+}  // namespace kotari
