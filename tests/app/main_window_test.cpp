@@ -95,12 +95,6 @@ TEST_F(ShellTest, HandlersThatRaiseTheFlagClearIt) {
   }
 }
 
-TEST_F(ShellTest, HistoryNeedsARecordedMove) {
-  p.game.history.FurthestMove = 0;
-  OnToolBarRightClick(p);
-  EXPECT_EQ(desktop.FindDialog(153), 0);
-}
-
 TEST(CentreOn, HalvesAndClampsAtZero) {
   struct Case {
     Rect owner, dialog;
@@ -219,6 +213,23 @@ TEST_F(MouseTest, AnimatedRemovalEndsOnATimerTickOrIsDroppedByFocusLoss) {
   EXPECT_EQ(p.game.removal, RemovalState::Idle);
   OnTimer(p);
   EXPECT_EQ(p.game.history.MoveCount, 0);
+}
+
+TEST_F(MouseTest, RedoToolTipHighlightsTheGroupRedoWouldRemove) {
+  p.game.history.entries[0] = {5, 3};
+  p.game.history.FurthestMove = 1;
+  EXPECT_EQ(OnToolTipText(p, cmd::Undo), "Undo");
+  EXPECT_EQ(p.game.selection.size, 0);
+  EXPECT_EQ(OnToolTipText(p, cmd::Redo), "Redo");
+  EXPECT_EQ(p.game.selection.size, 2);
+}
+
+TEST_F(MouseTest, ToolBarRightClickOpensHistoryOnceAMoveWasRecorded) {
+  OnToolBarRightClick(p);
+  EXPECT_EQ(desktop.FindDialog(153), 0);
+  p.game.history.FurthestMove = 1;
+  OnToolBarRightClick(p);
+  EXPECT_NE(desktop.FindDialog(153), 0);
 }
 
 }  // namespace
