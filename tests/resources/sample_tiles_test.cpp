@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
+#include "graphics/tile_bitmap.h"
+#include "graphics/tile_sheet.h"
+#include "support/fake_platform.h"
+
+namespace kotari {
 namespace {
 
 std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t at) {
@@ -53,4 +60,67 @@ TEST(SampleTiles, FilesHaveHeadersShapesAndFullPixelData) {
   }
 }
 
+std::string SamplePath(const char* name) {
+  return (std::filesystem::path(KOTARI_SOURCE_DIR) / "media" / "tiles" / name).string();
+}
+
+TEST(SampleTiles, EachIsReadAsTheGameItWasDrawnFor) {
+  struct Case {
+    const char* name;
+    SheetLayout layout;
+    int offered, frames;
+  };
+  const Case cases[] = {
+      {"paths.bmp", SheetLayout::Path, 15, 0},       {"three.bmp", SheetLayout::Cluster, 3, 0},
+      {"four.bmp", SheetLayout::Cluster, 4, 0},      {"anim24.bmp", SheetLayout::Animated24, 5, 8},
+      {"anim32.bmp", SheetLayout::Animated32, 5, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform desktop;
+    Program p(desktop);
+    auto picture = LoadDib(SamplePath(c.name));
+    ASSERT_TRUE(picture);
+    auto info = ReadDibInfo(picture->bytes);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(KindFromShape(p, *info), c.layout);
+    EXPECT_EQ(p.graphics.OfferedColours, c.offered);
+    if (c.frames) {
+      EXPECT_EQ(p.graphics.FrameCount, c.frames);
+    }
+    EXPECT_TRUE(DecodeDib(picture->bytes));
+  }
+}
+
+// Mean per-channel difference of two squares of a decoded picture.
+double SquareDifference(const Surface& s, int x0, int y0, int x1, int y1, int size) {
+  double sum = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const std::uint32_t a = s.At(x0 + x, y0 + y), b = s.At(x1 + x, y1 + y);
+      for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+    }
+  return sum / (3.0 * size * size);
+}
+
+TEST(SampleTiles, SelectedLooksStandOutFromNormalLooks) {
+  struct Case {
+    const char* name;   // nullptr: built-in 103
+    int columns, rows;  // normal looks in the upper `rows` rows, selected ones below them
+  };
+  for (const Case& c :
+       {Case{nullptr, 6, 1}, Case{"three.bmp", 4, 1}, Case{"four.bmp", 5, 1}, Case{"paths.bmp", 8, 2}}) {
+    SCOPED_TRACE(c.name ? c.name : "103");
+    auto picture = c.name ? LoadDib(SamplePath(c.name)) : LoadDib(103);
+    ASSERT_TRUE(picture);
+    auto s = DecodeDib(picture->bytes);
+    ASSERT_TRUE(s);
+    for (int row = 0; row < c.rows; ++row)
+      for (int col = row == 0 ? 1 : 0; col < c.columns; ++col)  // the empty tile is never selected
+        EXPECT_GT(SquareDifference(*s, 32 * col, 32 * row, 32 * col, 32 * (row + c.rows), 32), 20.0)
+            << "tile " << col << "," << row;
+  }
+}
+
 }  // namespace
+}  // namespace kotari
