@@ -232,5 +232,31 @@ TEST_F(MouseTest, ToolBarRightClickOpensHistoryOnceAMoveWasRecorded) {
   EXPECT_NE(desktop.FindDialog(153), 0);
 }
 
+TEST_F(ShellTest, GeometryCommandsAfterStartUp) {
+  struct Case {
+    int command;
+    int columns, rows, cellSize, colours, checkedItem;
+  } cases[] = {
+      {cmd::SheetSmall, 8, 6, 32, 5, cmd::SheetSmall},
+      {cmd::SheetLarge, 24, 18, 32, 5, cmd::SheetLarge},
+      {cmd::CellSmall, 48, 36, 16, 5, cmd::CellSmall},
+      {cmd::SheetNormal, 32, 24, 16, 5, cmd::SheetNormal},
+      {cmd::CellVerySmall, 64, 48, 8, 5, cmd::CellVerySmall},
+      {cmd::Colours3, 64, 48, 8, 3, cmd::Colours3},
+  };
+  StartUp(p);
+  for (const Case& c : cases) {
+    OnCommand(p, c.command);
+    const Geometry& g = p.game.geometry;
+    EXPECT_EQ(g.SheetSizeX, c.columns) << c.command;
+    EXPECT_EQ(g.SheetSizeY, c.rows) << c.command;
+    EXPECT_EQ(g.CellSize, c.cellSize) << c.command;
+    EXPECT_EQ(g.CellNo, c.colours) << c.command;
+    EXPECT_TRUE(Checked(c.checkedItem)) << c.command;
+    EXPECT_EQ(desktop.window.Width(), g.SheetSizeX * g.CellSize + 10) << c.command;
+    EXPECT_EQ(p.shell.busy, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kotari
