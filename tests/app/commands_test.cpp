@@ -123,6 +123,12 @@ const DispatchCase kDispatchCases[] = {
        EXPECT_EQ(d.fileDialogsShown[0].filterPattern, "*.bmp");
        EXPECT_EQ(d.fileDialogsShown[0].initialFolder, "/tmp/kotari-start/");
      }},
+    {"BitmapChosenIsApplied", cmd::Bitmap,
+     [](ShellTest&, FakePlatform& d, Program&) { d.openFileAnswers.push_back("/nowhere/tiles.bmp"); },
+     [](FakePlatform&, Program& p) {
+       EXPECT_EQ(p.graphics.tileBitmapPath, "/nowhere/tiles.bmp");  // remembered even when unusable
+       EXPECT_NE(p.game.kind, GameKind::None);                      // the built-in picture took over
+     }},
     {"BgmCancelledStaysOff", cmd::Bgm,
      [](ShellTest&, FakePlatform& d, Program& p) {
        p.shell.MusicPath = "/old/tune.mid";
