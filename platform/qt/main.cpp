@@ -1,1 +1,44 @@
-int main() { return 0; }
+// The game's process: one per user; a second start hands over to the first and ends.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <climits>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/qt/desktop_look.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/single_instance.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Kotari32"));
+  app.setQuitOnLastWindowClosed(false);  // only the game's own quit ends the loop
+
+  const QString socketName = kotari::qt::InstanceSocketName();
+  if (kotari::qt::AskFirstInstanceToRaise(socketName)) return 0;
+  kotari::qt::InstanceServer instance;
+  instance.Listen(socketName);
+
+  kotari::qt::ApplyDesktopLook(app);
+  kotari::qt::QtPlatform platform;
+  kotari::Program program(platform);
+
+  // The start directory: the current one, as native bytes, ending in '/'.
+  char cwd[PATH_MAX];
+  std::string start = getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
+  if (start.empty() || start.back() != '/') start += '/';
+  program.shell.startDirectory = start;
+
+  platform.Attach(program);
+  instance.SetRaiseHandler([&platform] { platform.Window()->BringToFront(); });
+  kotari::StartUp(program);
+  platform.Window()->show();
+  if (platform.QuitPosted()) return platform.QuitCode();
+  const int code = app.exec();
+  return platform.QuitPosted() ? platform.QuitCode() : code;
+}

@@ -1,0 +1,47 @@
+#include "platform/qt/help_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kotari::qt {
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+  setWindowTitle(QStringLiteral("Kotari32 Help"));
+  setObjectName(QStringLiteral("KotariHelp"));
+  browser_->setSearchPaths({QStringLiteral(":/help")});
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+
+  auto* contents = new QPushButton(QStringLiteral("Contents"), this);
+  auto* back = new QPushButton(QStringLiteral("Back"), this);
+  auto* forward = new QPushButton(QStringLiteral("Forward"), this);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addWidget(forward);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+  resize(640, 560);
+}
+
+void HelpWindow::ShowContents() {
+  browser_->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace kotari::qt

@@ -1,0 +1,22 @@
+#pragma once
+// The help window: the game's own help pages (compiled into the program) in a browser.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace kotari::qt {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HelpWindow(QWidget* owner);
+  // Shows the contents page and brings the window to the front.
+  void ShowContents();
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace kotari::qt

@@ -1,0 +1,107 @@
+#include "platform/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/qt/client_view.h"
+#include "platform/qt/program_icon.h"
+
+namespace kotari::qt {
+
+MainWindow::MainWindow(WindowFrame& frame, const Surface* buffer)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      frame_(frame),
+      menuBar_(new QMenuBar(this)),
+      client_(new ClientView(this, buffer)) {
+  setObjectName(QStringLiteral("Kotari32"));
+  setWindowTitle(QStringLiteral("Kotari32"));
+  setWindowIcon(ProgramIcon());
+  menuBar_->setNativeMenuBar(false);
+  SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
+}
+
+int MainWindow::MenuBarHeight() const { return menuBar_->sizeHint().height(); }
+
+void MainWindow::SetInnerSize(QSize inner) {
+  inner = inner.expandedTo(QSize(1, MenuBarHeight() + 1));
+  clientSize_ = QSize(inner.width(), inner.height() - MenuBarHeight());
+  setFixedSize(inner);
+  LayOut();
+}
+
+void MainWindow::LayOut() {
+  const int menuHeight = MenuBarHeight();
+  menuBar_->setGeometry(0, 0, clientSize_.width(), menuHeight);
+  client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+}
+
+void MainWindow::KeepClientSize() {
+  SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
+}
+
+QRect MainWindow::OuterRect() { return frame_.OuterRect(this); }
+
+void MainWindow::ResizeOuter(int outerWidth, int outerHeight) {
+  const QMargins m = frame_.Of(this);
+  SetInnerSize(QSize(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom()));
+}
+
+void MainWindow::PlaceOuter(int left, int top, int outerWidth, int outerHeight) {
+  ResizeOuter(outerWidth, outerHeight);
+  move(left, top);
+  placed_ = true;
+}
+
+void MainWindow::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  if (windowHandle()) windowHandle()->requestActivate();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The window stays; the game's close handling ends the loop when it is done.
+  event->ignore();
+  if (handlers_.close) handlers_.close();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (handlers_.activate) handlers_.activate(isActiveWindow());
+  } else if (event->type() == QEvent::WindowStateChange) {
+    const bool minimised = isMinimized();
+    if (minimised && !wasMinimised_ && handlers_.minimised) handlers_.minimised();
+    if (!minimised && wasMinimised_ && handlers_.restored) handlers_.restored();
+    wasMinimised_ = minimised;
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!placed_ && !testAttribute(Qt::WA_Moved)) {
+    // A first show without a stored place: centred on the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect outer = OuterRect();
+      const QRect avail = screen->availableGeometry();
+      move(avail.left() + std::max(0, (avail.width() - outer.width()) / 2),
+           avail.top() + std::max(0, (avail.height() - outer.height()) / 2));
+    }
+    placed_ = true;
+  }
+  QWidget::showEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // Once the window manager has framed the window, its real frame replaces the estimate;
+  // the client size stays what the game asked for.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+    frame_.Of(this);
+  return QWidget::event(event);
+}
+
+}  // namespace kotari::qt

@@ -1,0 +1,63 @@
+#pragma once
+// The main window: a fixed-size top-level window with caption, system menu and minimise
+// box, the menu bar at the top and the client view below it. Its size is set in outer
+// (frame-included) terms, as the game measures windows.
+
+#include <QWidget>
+#include <functional>
+
+#include "graphics/surface.h"
+#include "platform/qt/window_frame.h"
+
+class QMenuBar;
+
+namespace kotari::qt {
+
+class ClientView;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  struct Handlers {
+    std::function<void()> close;
+    std::function<void(bool active)> activate;  // also: inactive means focus lost
+    std::function<void()> minimised;
+    std::function<void()> restored;
+  };
+
+  MainWindow(WindowFrame& frame, const Surface* buffer);
+  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+
+  QMenuBar* MenuBar() const { return menuBar_; }
+  ClientView* Client() const { return client_; }
+  int MenuBarHeight() const;
+
+  QRect OuterRect();
+  QSize ClientSize() const { return clientSize_; }
+  void ResizeOuter(int outerWidth, int outerHeight);
+  void PlaceOuter(int left, int top, int outerWidth, int outerHeight);
+  // After the menu bar changed its height: same client size, window grows or shrinks.
+  void KeepClientSize();
+  // Un-minimise, raise and activate: what a second start asks for.
+  void BringToFront();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void SetInnerSize(QSize inner);
+  void LayOut();
+
+  WindowFrame& frame_;
+  Handlers handlers_;
+  QMenuBar* menuBar_;
+  ClientView* client_;
+  QSize clientSize_{516, 455};
+  bool placed_ = false;
+  bool wasMinimised_ = false;
+};
+
+}  // namespace kotari::qt
