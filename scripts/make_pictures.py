@@ -898,11 +898,23 @@ def dib4(sprite):
 K, W, LG, G, D, R, RD, GR, GD, B, BD, Y, YD, C, L, O = range(16)
 
 
-def ball(s, cx, cy, r, fill, dark):
-    s.shape(lambda x, y: math.hypot(x - cx, y - cy) < r, fill, outline=dark)
-    s.put(int(cx - r * 0.45), int(cy - r * 0.45), W)
-    s.put(int(cx - r * 0.45) + 1, int(cy - r * 0.45), W)
-    s.put(int(cx - r * 0.45), int(cy - r * 0.45) + 1, W)
+BALL = [
+    "  DDDD  ",
+    " DWWFFD ",
+    "DWWFFFFD",
+    "DWFFFFFD",
+    "DFFFFFFD",
+    "DFFFFFSD",
+    " DFFFSD ",
+    "  DDDD  ",
+]
+
+
+def ball(s, x0, y0, fill, dark):
+    for y, row in enumerate(BALL):
+        for x, ch in enumerate(row):
+            if ch != " ":
+                s.put(x0 + x, y0 + y, {"D": dark, "W": W, "F": fill, "S": dark}[ch])
 
 
 def arrow_mask(direction, double=False):
@@ -926,9 +938,9 @@ def arrow_mask(direction, double=False):
 
 def toolbar_images():
     new = Sprite(16, 16)
-    ball(new, 8, 5.5, 4.3, R, RD)
-    ball(new, 4.5, 11.5, 4.3, B, BD)
-    ball(new, 11.5, 11.5, 4.3, GR, GD)
+    ball(new, 4, 1, R, RD)
+    ball(new, 0, 7, B, BD)
+    ball(new, 8, 7, GR, GD)
 
     flag = Sprite(16, 16)
     flag.shape(lambda x, y: 2 <= x < 14 and 2 <= y < 11 and y > 2 + 1.2 * math.sin((x - 2) / 12 * 6.28) - 1.2,
@@ -1000,8 +1012,8 @@ def score_label():
         "   kkkkkk           ",
         "                    ",
     ], 0, 2)
-    # shading on the palm side
-    for (x, y) in ((3, 14), (4, 14), (5, 14), (6, 14), (7, 14), (7, 12), (8, 12)):
+    # a little shade along the knuckles
+    for (x, y) in ((3, 14), (4, 14), (5, 14), (6, 14), (7, 14)):
         if s.get(x, y) == W:
             s.put(x, y, L)
     x = 21
