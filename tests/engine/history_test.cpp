@@ -1,0 +1,314 @@
+#include "engine/history.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "app/menu.h"
+#include "engine_fixture.h"
+
+namespace kotari {
+namespace {
+
+struct Position {
+  std::vector<std::string> rows;
+  double score;
+  std::array<std::int32_t, 6> counts;
+  bool operator==(const Position&) const = default;
+};
+
+Position PositionOf(const Program& p) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) {
+    std::string line;
+    for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
+      line += "0123456789abcdef"[p.game.board.at(c, r) & 15];
+    rows.push_back(line);
+  }
+  return {rows, p.game.score, p.game.board.RemainingCount};
+}
+
+class History : public EngineTest {
+ protected:
+  void StartNumber(GameKind kind, int columns, int rows, int colours, int number) {
+    UseGeometry(kind, columns, rows, colours);
+    p.game.GameNumber = number;
+    StartGame(p, true);
+  }
+  Position Now() const { return PositionOf(p); }
+  // Selects and clicks the first removable group at or after cell `from` in column order.
+  bool PlayFrom(int from = 0) {
+    const int columns = p.game.geometry.SheetSizeX, rows = p.game.geometry.SheetSizeY;
+    for (int i = 0; i < columns * rows; ++i) {
+      const int at = (from + i) % (columns * rows);
+      const int c = at / rows, r = at % rows;
+      if ((p.game.board.at(c, r) & 15) == 0) continue;
+      SelectGroupAt(p, c, r);
+      if (p.game.selection.size >= 2) {
+        ClickAtCell(c, r, p.game.geometry.CellSize);
+        return true;
+      }
+    }
+    return false;
+  }
+  void PlayMoves(int moves) {
+    for (int i = 0; i < moves; ++i) ASSERT_TRUE(PlayFrom(i * 7));
+  }
+  DialogHandle OpenDialog() {
+    ShowHistoryDialog(p);
+    return p.shell.historyDialog;
+  }
+  void Scroll(DialogHandle dialog, int code, int position = 0) {
+    desktop.SendDialogEvent(dialog, {DialogEventKind::Scroll, 1024, code, position});
+  }
+  void Press(DialogHandle dialog, int button) {
+    desktop.SendDialogEvent(dialog, {DialogEventKind::Command, button});
+  }
+};
+
+TEST_F(History, UndoOfTheFirstMoveRebuildsTheStart) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  const Position start = Now();
+  PlayMoves(1);
+  Undo(p);
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 1);
+  EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);
+  EXPECT_FALSE(p.game.ReplayFlag);
+  EXPECT_EQ(FlaggedCells(), 0);
+}
+
+TEST_F(History, UndoThenRedoRestoresThePosition) {
+  for (GameKind kind : {GameKind::Cluster, GameKind::Path}) {
+    StartNumber(kind, 24, 18, 4, -375);
+    PlayMoves(6);
+    const Position before = Now();
+    Undo(p);
+    EXPECT_EQ(p.game.history.MoveCount, 5);
+    EXPECT_NE(Now(), before);
+    Redo(p);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(p.game.history.MoveCount, 6);
+    EXPECT_EQ(p.game.history.FurthestMove, 6);
+    EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
+    EXPECT_FALSE(p.game.RedoFlag);
+  }
+}
+
+TEST_F(History, UndoRedrawsOnlyWhatChangedAndClearsAHighlight) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  PlayMoves(5);
+  PlayFrom(40);
+  // Hover a group that the undo does not touch, so its cells keep their colour.
+  SelectGroupAt(p, 0, 11);
+  std::vector<std::vector<int>> before;
+  for (int c = 0; c < 16; ++c) before.push_back(Column(c));
+  drawn.clear();
+  Undo(p);
+  std::set<std::pair<int, int>> changed;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 12; ++r)
+      if (before[c][r] != p.game.board.at(c, r)) changed.insert({c, r});
+  EXPECT_EQ((std::set<std::pair<int, int>>(drawn.begin(), drawn.end())), changed);
+  EXPECT_EQ(drawn.size(), changed.size());
+  EXPECT_EQ(FlaggedCells(), 0);
+  EXPECT_EQ(p.shell.busy, 0);
+}
+
+TEST_F(History, ANewMoveAfterUndoCutsTheRedoLine) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 8);
+  PlayMoves(5);
+  Undo(p);
+  Undo(p);
+  EXPECT_EQ(p.game.history.FurthestMove, 5);
+  ASSERT_TRUE(PlayFrom(100));
+  EXPECT_EQ(p.game.history.MoveCount, 4);
+  EXPECT_EQ(p.game.history.FurthestMove, 4);
+  const Position now = Now();
+  Redo(p);
+  EXPECT_EQ(Now(), now);
+  EXPECT_EQ(p.game.history.MoveCount, 4);
+  EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
+}
+
+TEST_F(History, NothingToUndoOrRedo) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 3);
+  const Position start = Now();
+  desktop.toolButtonEnabled[cmd::Redo] = true;
+  Undo(p);
+  Redo(p);
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
+
+  // While a removal animation runs, Undo waits.
+  PlayMoves(2);
+  const Position two = Now();
+  p.game.removal = RemovalState::Running;
+  Undo(p);
+  EXPECT_EQ(Now(), two);
+  EXPECT_EQ(p.game.history.MoveCount, 2);
+}
+
+TEST_F(History, UndoInCampaignRebuildsTheStage) {
+  SetMenuCheck(p, cmd::Campaign, true);
+  p.game.CampaignSeed = 7;
+  StartNumber(GameKind::Path, 16, 12, 15, 5);
+  const Position stage = Now();
+  PlayMoves(2);
+  Undo(p);
+  Undo(p);
+  EXPECT_EQ(Now(), stage);
+  EXPECT_EQ(p.game.GameNumber, 5);
+}
+
+TEST_F(History, PreviewRedoHighlightsTheNextGroup) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 2);
+  PlayMoves(3);
+  Undo(p);
+  const Position undone = Now();
+  const MoveEntry next = p.game.history.entries[2];
+  PreviewRedo(p);
+  EXPECT_EQ(Now(), undone);
+  EXPECT_GT(p.game.board.at(next.column, next.row), 31);
+  EXPECT_GE(p.game.selection.size, 2);
+  drawn.clear();
+  PreviewRedo(p);  // already showing: nothing more
+  EXPECT_TRUE(drawn.empty());
+}
+
+TEST_F(History, DialogShowsAndMovesThePosition) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  PlayMoves(4);
+  Undo(p);
+  const DialogHandle dialog = OpenDialog();
+  ASSERT_NE(dialog, 0);
+  FakeDialog& d = desktop.dialogs[dialog];
+  EXPECT_EQ(d.templateId, 153);
+  EXPECT_TRUE(d.visible);
+  EXPECT_EQ(d.scrollRange[1024], (std::pair{0, 4}));
+  EXPECT_EQ(d.scrollPos[1024], 3);
+  EXPECT_EQ(d.texts[1036], "現在3手です。");
+  EXPECT_EQ(OpenDialog(), dialog);  // one at a time
+
+  struct Step {
+    int code, thumb, position;
+    const char* text;
+  };
+  const Step steps[] = {
+      {kLineRight, 0, 4, "現在3手です。4手まで進めます"},
+      {kLineRight, 0, 4, "現在3手です。4手まで進めます"},  // already at the end
+      {kPageLeft, 0, 0, "現在3手です。0手まで戻ります。"},
+      {kLineLeft, 0, 0, "現在3手です。0手まで戻ります。"},
+      {kPageRight, 0, 4, "現在3手です。4手まで進めます"},
+      {kThumbPosition, 3, 3, "現在3手です。"},
+      {kThumbTrack, 1, 3, "現在3手です。"},
+      {kEndScroll, 0, 3, "現在3手です。"},
+      {kLineLeft, 0, 2, "現在3手です。2手まで戻ります。"},
+  };
+  for (const Step& s : steps) {
+    Scroll(dialog, s.code, s.thumb);
+    EXPECT_EQ(d.scrollPos[1024], s.position) << s.code;
+    EXPECT_EQ(d.texts[1036], s.text) << s.code;
+  }
+  Press(dialog, 2);
+  EXPECT_TRUE(d.destroyed);
+  EXPECT_EQ(p.shell.historyDialog, 0);
+  EXPECT_EQ(p.game.history.MoveCount, 3);
+}
+
+TEST_F(History, DialogJumpsBackAndForward) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  const Position start = Now();
+  PlayMoves(3);
+  const Position three = Now();
+
+  DialogHandle dialog = OpenDialog();
+  Scroll(dialog, kPageLeft);
+  EXPECT_EQ(desktop.dialogs[dialog].texts[1036], "現在3手です。0手まで戻ります。");
+  Press(dialog, 1);
+  EXPECT_TRUE(desktop.dialogs[dialog].destroyed);
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 3);
+
+  dialog = OpenDialog();
+  Scroll(dialog, kThumbPosition, 3);
+  desktop.toolButtonEnabled[cmd::Redo] = true;
+  Press(dialog, 1);
+  EXPECT_EQ(Now(), three);
+  EXPECT_EQ(p.game.history.MoveCount, 3);
+  EXPECT_FALSE(p.game.RedoFlag);
+  EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);  // the jump leaves the button alone
+
+  // OK on the current position changes nothing.
+  dialog = OpenDialog();
+  Press(dialog, 1);
+  EXPECT_EQ(Now(), three);
+}
+
+TEST_F(History, FullHistoryRefusesFurtherMoves) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  p.game.history.MoveCount = kHistoryRoom;
+  p.game.history.FurthestMove = kHistoryRoom;
+  const Position now = Now();
+  PlayFrom(0);
+  EXPECT_EQ(Now(), now);
+  EXPECT_EQ(p.game.history.MoveCount, kHistoryRoom);
+}
+
+// Random lines of play with Undo and Redo always end where playing the remaining moves
+// afresh on the same board ends.
+TEST_F(History, UndoAndRedoAgreeWithPlayingAfresh) {
+  struct Board {
+    GameKind kind;
+    int columns, rows, colours;
+  };
+  const Board boards[] = {{GameKind::Cluster, 16, 12, 5},
+                          {GameKind::Cluster, 8, 6, 3},
+                          {GameKind::Path, 16, 12, 15},
+                          {GameKind::Cluster, 50, 40, 4}};
+  std::mt19937 random(20261220);
+  for (const Board& b : boards) {
+    for (int round = 0; round < 6; ++round) {
+      const int number = static_cast<int>(random() % 2000001) - 1000000;
+      p.game.history.MoveCount = p.game.history.FurthestMove = 0;  // another board: empty history
+      StartNumber(b.kind, b.columns, b.rows, b.colours, number);
+      int furthest = 0;
+      for (int step = 0; step < 80; ++step) {
+        const int choice = static_cast<int>(random() % 10);
+        const int count = p.game.history.MoveCount;
+        if (choice < 2) {
+          Undo(p);
+          if (count > 0) furthest = std::max(furthest, count);
+        } else if (choice < 4) {
+          Redo(p);
+        } else if (PlayFrom(static_cast<int>(random() % (b.columns * b.rows)))) {
+          furthest = count + 1;
+        }
+        ASSERT_EQ(p.game.history.FurthestMove, std::max(furthest, p.game.history.MoveCount));
+      }
+      const Position played = Now();
+      const int moves = p.game.history.MoveCount;
+      const auto entries = p.game.history.entries;
+
+      FakePlatform otherDesktop;
+      Program fresh(otherDesktop);
+      fresh.game.kind = b.kind;
+      fresh.game.geometry = p.game.geometry;
+      fresh.game.GameNumber = number;
+      StartGame(fresh, true);
+      for (int i = 0; i < moves; ++i) {
+        SelectGroupAt(fresh, entries[i].column, entries[i].row);
+        ClickAt(fresh, entries[i].column * 32, entries[i].row * 32);
+      }
+      ASSERT_EQ(fresh.game.history.MoveCount, moves);
+      EXPECT_EQ(played, PositionOf(fresh)) << "board " << number;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kotari
