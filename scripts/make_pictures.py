@@ -1030,8 +1030,20 @@ def score_label():
     return s
 
 
-def drive_body(s, top=5, bottom=12):
-    s.shape(lambda x, y: 1 <= x < 15 and top <= y < bottom, L, outline=K, light=W, shade=G)
+DRIVE = [
+    " kkkkkkkkkkkkkk ",
+    "kwwwwwwwwwwwwwwk",
+    "kwllllllllllllgk",
+    "kwllllllllllllgk",
+    "kwllllllllllllgk",
+    "kwllllllllllllgk",
+    "kggggggggggggggk",
+    " kkkkkkkkkkkkkk ",
+]
+
+
+def drive_body(s, top=5):
+    s.text(DRIVE, 0, top)
 
 
 def drive_images():
@@ -1054,15 +1066,14 @@ def drive_images():
         drive_body(s)
         if slot:
             for x in range(3, 10):
-                s.put(x, 7, D)
-                s.put(x, 8, W)
+                s.put(x, 8, K)
+                s.put(x, 9, W)
         else:
             for x in range(3, 9):
                 s.put(x, 9, G)
         if lamp is not None:
             s.put(11, 9, lamp)
             s.put(12, 9, lamp)
-            s.put(11, 8, W)
         return s
 
     out[134] = drive(B, True)
@@ -1072,17 +1083,34 @@ def drive_images():
 
     def folder(open_):
         s = Sprite(16, 16, W)
-        s.text([
-            " kkkk          ",
-            "kyyyyk         ",
-            "kyyyyykkkkkkkk ",
-        ], 0, 2)
         if not open_:
-            s.shape(lambda x, y: 0 <= x < 15 and 4 <= y < 14, Y, outline=K, light=W, shade=YD)
+            s.text([
+                " kkkk           ",
+                "kyyyyk          ",
+                "kyyyyykkkkkkkkk ",
+                "kwwwwwwwwwwwwwyk",
+                "kwyyyyyyyyyyyyYk",
+                "kwyyyyyyyyyyyyYk",
+                "kwyyyyyyyyyyyyYk",
+                "kwyyyyyyyyyyyyYk",
+                "kwyyyyyyyyyyyyYk",
+                "kYYYYYYYYYYYYYYk",
+                " kkkkkkkkkkkkkk ",
+            ], 0, 3)
         else:
-            s.shape(lambda x, y: 0 <= x < 14 and 4 <= y < 14, YD, outline=K)
-            s.shape(lambda x, y: 6 <= y < 14 and 2.5 + (y - 6) * -0.3 <= x - (14 - y) * 0.25 < 15.5 - (y - 6) * 0.3,
-                    Y, outline=K, light=W)
+            s.text([
+                " kkkk           ",
+                "kYYYYk          ",
+                "kYYYYYkkkkkkk   ",
+                "kYYYYYYYYYYYYk  ",
+                "kYYkkkkkkkkkkkkk",
+                "kYkwwwwwwwwwwwwk",
+                "kYkyyyyyyyyyyyk ",
+                "kkyyyyyyyyyyyyk ",
+                "kkyyyyyyyyyyyk  ",
+                "kyyyyyyyyyyyyk  ",
+                "kkkkkkkkkkkkkk  ",
+            ], 0, 3)
         return s
 
     out[136] = folder(False)
@@ -1101,10 +1129,10 @@ def drive_images():
 
     # 140 network drive: a drive on a cable
     net = Sprite(16, 16, W)
-    drive_body(net, 2, 9)
+    drive_body(net, 2)
     net.put(11, 6, GR)
     net.put(12, 6, GR)
-    for y in range(9, 13):
+    for y in range(10, 13):
         net.put(7, y, K)
         net.put(8, y, K)
     for x in range(2, 14):
