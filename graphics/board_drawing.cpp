@@ -33,6 +33,63 @@ void CopyCell(Program& p, int column, int row, int y0) {
   CopyFromSheet(p, s.x, s.y, s.size, s.size, 2 + column * c, y0 + row * c);
 }
 
+template <int C>
+void CopyRowsFast(const std::uint32_t* from, std::size_t fromStride, std::uint32_t* to,
+                  std::size_t toStride) {
+  for (int r = 0; r < C; ++r, from += fromStride, to += toStride)
+    std::memcpy(to, from, C * sizeof(std::uint32_t));
+}
+
+// Cells [firstColumn, endColumn) x [firstRow, endRow). When the whole block and every source
+// square lie inside both surfaces the clipping is done once, row of cells by row of cells so
+// the client is written in order; otherwise each cell is clipped on its own.
+void CopyCells(Program& p, int firstColumn, int endColumn, int firstRow, int endRow, int y0) {
+  if (firstColumn >= endColumn || firstRow >= endRow) return;
+  const int c = p.game.geometry.CellSize;
+  const Surface& sheet = p.graphics.TileSheet;
+  Surface& client = p.graphics.client;
+  std::size_t offset[256];
+  bool fast = c == 32 || c == 16 || c == 8 || c == 4;
+  fast = fast && 2 + firstColumn * c >= 0 && y0 + firstRow * c >= 0 && 2 + endColumn * c <= client.width &&
+         y0 + endRow * c <= client.height;
+  for (int b = 0; fast && b < 256; ++b) {
+    const SourceSquare s = CellSource(p, static_cast<std::uint8_t>(b));
+    fast = s.size == c && s.x >= 0 && s.y >= 0 && s.x + c <= sheet.width && s.y + c <= sheet.height;
+    offset[b] =
+        static_cast<std::size_t>(s.y) * static_cast<std::size_t>(sheet.width) + static_cast<std::size_t>(s.x);
+  }
+  if (!fast) {
+    for (int i = firstColumn; i < endColumn; ++i)
+      for (int j = firstRow; j < endRow; ++j) CopyCell(p, i, j, y0);
+    return;
+  }
+  const std::size_t fromStride = static_cast<std::size_t>(sheet.width);
+  const std::size_t toStride = static_cast<std::size_t>(client.width);
+  const std::uint32_t* base = sheet.pixels.data();
+  const Board& board = p.game.board;
+  for (int j = firstRow; j < endRow; ++j) {
+    std::uint32_t* row = client.Row(y0 + j * c) + 2;
+    for (int i = firstColumn; i < endColumn; ++i) {
+      const std::uint32_t* from = base + offset[board.at(i, j)];
+      std::uint32_t* to = row + i * c;
+      switch (c) {
+        case 4:
+          CopyRowsFast<4>(from, fromStride, to, toStride);
+          break;
+        case 8:
+          CopyRowsFast<8>(from, fromStride, to, toStride);
+          break;
+        case 16:
+          CopyRowsFast<16>(from, fromStride, to, toStride);
+          break;
+        default:
+          CopyRowsFast<32>(from, fromStride, to, toStride);
+          break;
+      }
+    }
+  }
+}
+
 bool OnBoard(int column, int row) {
   return column >= 0 && column < kMaxColumns && row >= 0 && row < kMaxRows;
 }
@@ -81,8 +138,7 @@ void DrawAllCells(Program& p, int y0) {
   p.shell.busy = 1;
   const Geometry& g = p.game.geometry;
   const int columns = std::min(g.SheetSizeX, kMaxColumns), rows = std::min(g.SheetSizeY, kMaxRows);
-  for (int i = 0; i < columns; ++i)
-    for (int j = 0; j < rows; ++j) CopyCell(p, i, j, y0);
+  CopyCells(p, 0, columns, 0, rows, y0);
   if (columns > 0 && rows > 0)
     InvalidateClipped(p, {2, y0, 2 + columns * g.CellSize, y0 + rows * g.CellSize});
   p.shell.busy = 0;
@@ -129,8 +185,7 @@ void PaintBoard(Program& p, const Rect& update) {
   const int endColumn = std::min({g.SheetSizeX, update.right / c + 2, kMaxColumns});
   const int firstRow = std::max(0, (update.top - y0) / c - 1);
   const int endRow = std::min({g.SheetSizeY, (update.bottom - y0) / c + 2, kMaxRows});
-  for (int i = firstColumn; i < endColumn; ++i)
-    for (int j = firstRow; j < endRow; ++j) CopyCell(p, i, j, y0);
+  CopyCells(p, firstColumn, endColumn, firstRow, endRow, y0);
   if (firstColumn < endColumn && firstRow < endRow)
     InvalidateClipped(p, {2 + firstColumn * c, y0 + firstRow * c, 2 + endColumn * c, y0 + endRow * c});
   UpdateMoveCounter(p);
