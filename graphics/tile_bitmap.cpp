@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "graphics/dib_layout.h"
@@ -111,13 +112,14 @@ std::optional<TileBitmapData> LoadDibFromBytes(std::span<const std::uint8_t> fil
 }
 
 std::optional<TileBitmapData> LoadDib(const std::string& path) {
+  // Only regular files: a folder or a device would open but never give a size to trust.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  in.seekg(0, std::ios::beg);
-  const std::uint64_t take = std::min<std::uint64_t>(static_cast<std::uint64_t>(size), kMaxFileBytes);
+  const std::uint64_t take = std::min<std::uint64_t>(size, kMaxFileBytes);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(take));
   if (take) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(take));
   bytes.resize(static_cast<std::size_t>(in.gcount()));

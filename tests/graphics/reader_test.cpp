@@ -243,6 +243,7 @@ TEST(DibReader, DecoderRefusesPackedPicturesItCannotRead) {
 
 TEST(DibReader, ReadsFilesAndFallsBackToNothing) {
   EXPECT_FALSE(LoadDib(std::string("/nonexistent/kotari/tiles.bmp")).has_value());
+  EXPECT_FALSE(LoadDib(::testing::TempDir()).has_value());  // a folder is no picture
   const std::string path = ::testing::TempDir() + "reader_test.bmp";
   const Bytes file = File({.width = 1, .height = 1, .bits = 24}, {}, {0, 0, 0xFF, 0});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
