@@ -50,6 +50,10 @@ struct GameState {
   std::int32_t GameOver = 0;
   std::optional<std::string> openSavedGame;  // native path of an opened saved game
   std::vector<std::uint8_t> redrawCopy;      // kept for the whole run: no allocation per move
+  // While Undo replays a settled board (no gaps in a column, empty columns only at the right),
+  // the number of non-empty columns; -1 otherwise. Lets each replayed move skip the columns
+  // it cannot change.
+  std::int32_t replayColumns = -1;
   // Cells still to be visited by a flood. A cell is pushed only as it joins and is flagged,
   // so a whole-board group (plus the start cell) fits; no flood allocates or recurses.
   std::array<std::uint16_t, kBoardCells + 1> floodStack{};

@@ -100,7 +100,8 @@ std::string TitleText(const Program& p) {
     const auto slash = path.rfind('/');
     text += slash == std::string::npos ? path : path.substr(slash + 1);
   } else {
-    text += "#" + std::to_string(p.game.GameNumber);
+    text += '#';
+    text += std::to_string(p.game.GameNumber);
   }
   return text;
 }

@@ -65,6 +65,26 @@ bool ReplayNextMove(Program& p) {
   return false;
 }
 
+// The number of non-empty columns when no column has a gap and the empty columns are all at
+// the right; -1 for any other board.
+int SettledColumns(const GameState& game) {
+  const int columns = BoardColumns(game), rows = BoardRows(game);
+  int inUse = 0;
+  for (int c = 0; c < columns; ++c) {
+    const std::uint8_t* cells = &game.board.cells[static_cast<std::size_t>(c) * kColumnStride];
+    int r = 0;
+    while (r < rows && cells[r] == 0) ++r;
+    const int start = r;
+    while (r < rows && cells[r] != 0) ++r;
+    if (r != rows) return -1;  // a gap below a cell
+    if (start < rows) {
+      if (inUse != c) return -1;  // a cell right of an empty column
+      ++inUse;
+    }
+  }
+  return inUse;
+}
+
 std::string PositionText(int moveCount, int position) {
   std::string text = "現在" + std::to_string(moveCount) + "手です。";
   if (position < moveCount) text += std::to_string(position) + "手まで戻ります。";
@@ -161,9 +181,11 @@ void Undo(Program& p) {
   std::memcpy(game.redrawCopy.data(), game.board.cells.data(), kBoardCells);
 
   GenerateBoard(p, true);
+  game.replayColumns = SettledColumns(game);
   const int replayed = std::min(history.MoveCount - 1, kHistoryRoom);
   for (int i = 0; i < replayed; ++i) ReplaySilently(p, history.entries[i]);
   game.ReplayFlag = false;
+  game.replayColumns = -1;
   --history.MoveCount;
 
   // Whole bytes are compared, so a group that was highlighted before is redrawn plain too.

@@ -13,16 +13,46 @@ namespace kotari {
 
 namespace {
 
+bool AllEmpty(const std::uint8_t* cells, int count) {
+  std::uint64_t any = 0;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, cells + i, sizeof word);
+    any |= word;
+  }
+  for (; i < count; ++i) any |= cells[i];
+  return any == 0;
+}
+
 // Lets the cells of one column fall into its gaps, from `bottom` up to row 0; the rows below
 // `bottom` stay as they are. Equal to moving each gap's nearest cell above down into it.
-void FallColumn(std::uint8_t* column, int bottom) {
+void FallColumn(std::uint8_t* column, int top, int bottom) {
+  // The removed cells lie in rows top to bottom: close the gaps there first.
   int write = bottom;
-  for (int r = bottom; r >= 0; --r) {
+  for (int r = bottom; r >= top; --r) {
     const std::uint8_t v = column[r];
     column[write] = v;
     write -= v != 0;
   }
-  for (int r = write; r >= 0; --r) column[r] = 0;
+  // Then the unbroken run of cells right above comes down as one block...
+  int start = top;
+  while (start > 0 && column[start - 1] != 0) --start;
+  const int drop = write - (top - 1);
+  if (drop > 0) {
+    std::memmove(column + start + drop, column + start, static_cast<std::size_t>(top - start));
+    std::memset(column + start, 0, static_cast<std::size_t>(drop));
+  }
+  // ...and cells floating above a gap higher up (only in a hand-made board) fall one by one.
+  if (start > 0 && !AllEmpty(column, start)) {
+    write = bottom;
+    for (int r = bottom; r >= 0; --r) {
+      const std::uint8_t v = column[r];
+      column[write] = v;
+      write -= v != 0;
+    }
+    for (int r = write; r >= 0; --r) column[r] = 0;
+  }
 }
 
 // Closes up the columns that are empty (bottom cell empty) from `left` on; returns the last
@@ -50,6 +80,27 @@ int CloseUpColumns(Board& board, int left, int right, int columns, int rows) {
     std::memset(&board.at(source, 0), 0, static_cast<std::size_t>(rows));
   }
   return std::max(last, right);
+}
+
+// The close-up on a settled board during a replay: the columns right of the group keep their
+// state (non-empty up to replayColumns, empty after it), so only the group's own columns are
+// looked at. Moves exactly what CloseUpColumns moves.
+void CloseUpSettled(GameState& game, int left, int right, int rows) {
+  Board& board = game.board;
+  int emptied = 0;
+  for (int c = left; c <= right; ++c) emptied += board.at(c, rows - 1) == 0;
+  if (emptied == 0) return;
+  const int last = game.replayColumns - 1;
+  int target = left;
+  for (int source = left; source <= last; ++source) {
+    if (board.at(source, rows - 1) == 0) continue;
+    if (source != target) {
+      std::memcpy(&board.at(target, 0), &board.at(source, 0), static_cast<std::size_t>(rows));
+      std::memset(&board.at(source, 0), 0, static_cast<std::size_t>(rows));
+    }
+    ++target;
+  }
+  game.replayColumns -= emptied;
 }
 
 }  // namespace
@@ -109,9 +160,12 @@ void RemoveSelection(Program& p, int column, int row) {
       std::uint8_t* cells = &game.board.at(c, 0);
       for (int r = top; r <= bottom; ++r)
         if (cells[r] > 31) cells[r] = 0;
-      FallColumn(cells, bottom);
+      FallColumn(cells, top, bottom);
     }
-    redrawLast = CloseUpColumns(game.board, left, right, columns, rows);
+    if (game.ReplayFlag && game.replayColumns > right && game.replayColumns <= columns)
+      CloseUpSettled(game, left, right, rows);
+    else
+      redrawLast = CloseUpColumns(game.board, left, right, columns, rows);
   }
 
   if (game.ReplayFlag) {

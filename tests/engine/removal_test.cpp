@@ -81,6 +81,17 @@ TEST_F(RemovalTest, TwoEmptiedColumnsShiftTheRestByTwo) {
                                               "22300"}));
 }
 
+// A hand-made board may hold cells above a gap; they fall too, keeping their order.
+TEST_F(RemovalTest, FloatingCellsFallIntoEveryGap) {
+  SetBoard(GameKind::Cluster, {"30",  //
+                               "00",  //
+                               "40",  //
+                               "11",  //
+                               "52"});
+  ClickAndDiff(0, 3);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "00", "30", "40", "52"}));
+}
+
 TEST_F(RemovalTest, MiddleColumnRemovedShiftsTheRightSide) {
   SetBoard(GameKind::Cluster, {"12345",  //
                                "42315"});
