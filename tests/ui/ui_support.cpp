@@ -1,10 +1,28 @@
 #include "ui_support.h"
 
 #include <QThread>
+#include <cstdio>
 
 #include "platform/qt/desktop_look.h"
 
 namespace kotari::uitest {
+
+namespace {
+
+// The offscreen desktop says what it cannot do (raise, size hints) on every window; only
+// that chatter is dropped.
+QtMessageHandler defaultHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  if (defaultHandler)
+    defaultHandler(type, context, message);
+  else
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
 
 QApplication& App() {
   static int argc = 1;
@@ -12,6 +30,7 @@ QApplication& App() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: widgets of finished tests may still be queued for deletion at exit.
   static QApplication* app = [] {
+    defaultHandler = qInstallMessageHandler(QuietHandler);
     auto* a = new QApplication(argc, argv);
     a->setQuitOnLastWindowClosed(false);
     qt::ApplyDesktopLook(*a);
