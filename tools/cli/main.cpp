@@ -1,6 +1,39 @@
-#include <cstdio>
+// kotari32-cli: the game's boards, lines of play and pictures from the command line.
 
-int main() {
-  std::fprintf(stderr, "kotari32-cli: no command yet\n");
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "tools/cli/board_options.h"
+#include "tools/cli/commands.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: kotari32-cli board --number N [board options]\n"
+               "       kotari32-cli play --number N [board options] [--moves FILE] [--summary]\n"
+               "       kotari32-cli render --number N [board options] [render options]\n"
+               "board options:\n%s"
+               "play prints the position after the moves (from FILE or standard input) in the same\n"
+               "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n",
+               kotari::cli::kBoardOptionsUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") return Usage();
+  const std::string_view command = args[0];
+  const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
+  for (std::string_view arg : rest)
+    if (arg == "--help" || arg == "-h") return Usage();
+  if (command == "board") return kotari::cli::RunBoard(rest);
+  if (command == "play") return kotari::cli::RunPlay(rest);
+  if (command == "render") return kotari::cli::RunRender(rest);
+  std::fprintf(stderr, "kotari32-cli: unknown command %.*s (try --help)\n", static_cast<int>(command.size()),
+               command.data());
   return 2;
 }
