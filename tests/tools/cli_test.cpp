@@ -1,0 +1,191 @@
+// Runs the built kotari32-cli (its path in KOTARI_CLI) and reads what it prints.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* cli = std::getenv("KOTARI_CLI");
+    if (!cli) GTEST_SKIP() << "KOTARI_CLI is not set";
+    cli_ = cli;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kotari_cli_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  Result Run(const std::string& args, const std::string& input = "") {
+    const std::string in = WriteFile("stdin.txt", input);
+    const auto out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+    const std::string command =
+        "'" + cli_ + "' " + args + " <'" + in + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    Result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadAll(out);
+    result.err = ReadAll(err);
+    return result;
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  static std::string ColumnOf(const std::vector<std::string>& lines, int column) {
+    std::string cells;
+    for (std::size_t i = 3; i < lines.size(); ++i) cells += lines[i].at(column);
+    return cells;
+  }
+
+  std::string cli_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(Cli, BoardOfNumberOne) {
+  const Result cluster = Run("board --number 1");
+  ASSERT_EQ(cluster.status, 0) << cluster.err;
+  const auto lines = Lines(cluster.out);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "(null)");
+  EXPECT_EQ(lines[1], "32");
+  EXPECT_EQ(lines[2], "0");
+  for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 16u);
+  EXPECT_EQ(ColumnOf(lines, 0), "131533255415");
+  EXPECT_EQ(ColumnOf(lines, 1), "432112115311");
+  EXPECT_TRUE(cluster.err.empty());
+
+  const Result path = Run("board --kind path --number=1 --size 16x12 --cell 32");
+  ASSERT_EQ(path.status, 0) << path.err;
+  const auto pieces = Lines(path.out);
+  ASSERT_EQ(pieces.size(), 15u);
+  EXPECT_EQ(ColumnOf(pieces, 0), "3d96edc3db51");
+  EXPECT_EQ(ColumnOf(pieces, 1), "2633f7211689");
+}
+
+TEST_F(Cli, BoardHonoursGeometryAndCampaignSeed) {
+  const Result small = Run("board --number 5 --campaign-seed 7 --size 64x48 --cell 4 --colours 3");
+  ASSERT_EQ(small.status, 0) << small.err;
+  const auto lines = Lines(small.out);
+  ASSERT_EQ(lines.size(), 3u + 48u);
+  EXPECT_EQ(lines[1], "4");
+  EXPECT_EQ(lines[3].size(), 64u);
+  for (std::size_t i = 3; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].find_first_not_of("123"), std::string::npos) << lines[i];
+  EXPECT_EQ(Run("board --number 12 --size 64x48 --cell 4 --colours 3").out, small.out);
+}
+
+TEST_F(Cli, PlayFromStandardInputOrAFile) {
+  // (0, 3) is a lone cell of number 1 and does nothing; (1, 3) starts a pair.
+  const std::string moves = "# number 1\n0 3\n\n1 3\r\nu\nr\n";
+  const Result summary = Run("play --number 1 --summary", moves);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  EXPECT_EQ(summary.out, "moves 1 furthest 1 score 0 rest 190 gameover 0\n");
+
+  const std::string file = WriteFile("moves.txt", moves + "u\n");
+  const Result fromFile = Run("play --summary --number 1 --moves '" + file + "'");
+  EXPECT_EQ(fromFile.out, "moves 0 furthest 1 score 0 rest 192 gameover 0\n");
+  EXPECT_EQ(Run("play --number 1 --moves '" + file + "'").out, Run("board --number 1").out);
+
+  const Result position = Run("play --number 1", "1 3\n");
+  const auto lines = Lines(position.out);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[2], "0");
+  EXPECT_EQ(ColumnOf(lines, 1), "004322115311");  // rows 3 and 4 gone, the cells above fell
+}
+
+TEST_F(Cli, PlayToTheEndOfAGame) {
+  // Every cell of a finished board is tried once more; the counts stay as they ended.
+  std::string moves;
+  for (int round = 0; round < 40; ++round)
+    for (int c = 0; c < 8; ++c)
+      for (int r = 5; r >= 0; --r) moves += std::to_string(c) + " " + std::to_string(r) + "\n";
+  const Result result = Run("play --number 3 --size 8x6 --colours 3 --summary", moves);
+  ASSERT_EQ(result.status, 0) << result.err;
+  int made = -1, furthest = -1, rest = -1, over = -1;
+  double score = -1;
+  ASSERT_EQ(std::sscanf(result.out.c_str(), "moves %d furthest %d score %lf rest %d gameover %d", &made,
+                        &furthest, &score, &rest, &over),
+            5)
+      << result.out;
+  EXPECT_GT(made, 0);
+  EXPECT_EQ(furthest, made);
+  EXPECT_EQ(over, 1);
+  EXPECT_LT(rest, 48);
+}
+
+TEST_F(Cli, BadArgumentsFailWithOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"--help", ""},
+      {"frobnicate --number 1", ""},
+      {"board", ""},
+      {"board --number", ""},
+      {"board --number 1x", ""},
+      {"board --number 99999999999", ""},
+      {"board --number 1 --size 7x6", ""},    // 224 pixels wide
+      {"board --number 1 --size 26x12", ""},  // 832 pixels wide
+      {"board --number 1 --size 16x21", ""},  // 672 pixels high
+      {"board --number 1 --size 16", ""},
+      {"board --number 1 --cell 12", ""},
+      {"board --number 1 --size 200x160", ""},
+      {"board --number 1 --colours 2", ""},
+      {"board --number 1 --colours 6", ""},
+      {"board --number 1 --kind hex", ""},
+      {"board --number 1 --verbose", ""},
+      {"board --number 1 --summary", ""},
+      {"play --number 1 --moves /nonexistent/moves.txt", ""},
+      {"play --number 1", "1 x\n"},
+      {"play --number 1", "1 2 3\n"},
+      {"play --number 1", "undo\n"},
+      {"play --number 1", "16 0\n"},
+      {"play --number 1", "-1 0\n"},
+      {"play --number 1", "0 12\n"},
+  };
+  for (auto [args, input] : cases) {
+    const Result result = Run(args, input);
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_TRUE(result.out.empty()) << args;
+    EXPECT_FALSE(result.err.empty()) << args;
+    const bool usage = std::string(args).empty() || std::string(args) == "--help";
+    if (!usage) {
+      EXPECT_EQ(Lines(result.err).size(), 1u) << args << ": " << result.err;
+    }
+  }
+}
+
+}  // namespace
