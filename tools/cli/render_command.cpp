@@ -1,13 +1,160 @@
-#include <cstdio>
+// The render command: the board area of the window (board frame, cells, legend band, with
+// the tool bar and score bar on) drawn by the game's own drawing code, written as a BMP.
 
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/layout.h"
+#include "app/menu.h"
+#include "app/program.h"
+#include "engine/selection.h"
+#include "graphics/animation.h"
+#include "graphics/bmp_writer.h"
+#include "graphics/board_drawing.h"
+#include "graphics/tile_sheet.h"
+#include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/headless_platform.h"
+#include "tools/cli/move_script.h"
 
 namespace kotari::cli {
 
-// Placeholder until drawing exists.
-int RunRender(std::span<const std::string_view>) {
-  std::fprintf(stderr, "kotari32-cli: render is not available yet\n");
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "kotari32-cli render: %s\n", message.c_str());
   return 2;
+}
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+struct RenderOptions {
+  std::optional<std::string> bitmap;
+  std::optional<std::pair<int, int>> hover;
+  std::string out;
+};
+
+bool ParseRenderOptions(const std::vector<std::string_view>& rest, RenderOptions& options,
+                        std::string& error) {
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    std::string_view name = rest[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < rest.size()) return rest[++i];
+      return std::nullopt;
+    };
+    if (name == "--bitmap" || name == "--out") {
+      const std::optional<std::string_view> v = value();
+      if (!v || v->empty()) {
+        error = std::string(name) + " needs a file";
+        return false;
+      }
+      (name == "--bitmap" ? options.bitmap.emplace() : options.out) = std::string(*v);
+    } else if (name == "--hover" && !inlineValue) {
+      std::optional<int> column, row;
+      if (i + 2 < rest.size()) {
+        column = Number(rest[i + 1]);
+        row = Number(rest[i + 2]);
+      }
+      if (!column || !row) {
+        error = "--hover needs a column and a row";
+        return false;
+      }
+      options.hover = {*column, *row};
+      i += 2;
+    } else {
+      error = "unknown option " + std::string(rest[i]);
+      return false;
+    }
+  }
+  if (options.out.empty()) {
+    error = "--out FILE.bmp is required";
+    return false;
+  }
+  return true;
+}
+
+// The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
+std::array<int, 7> ScoreBarEdges(int boardWidth) {
+  const int outer = boardWidth + 4 + 6;
+  const int e = std::min(60, 5 * ((outer - 20) / 35));
+  return {e, 2 * e, 3 * e, 4 * e, 5 * e, 6 * e, 7 * e + 20};
+}
+
+}  // namespace
+
+int RunRender(std::span<const std::string_view> args) {
+  BoardOptions board;
+  std::string error;
+  std::vector<std::string_view> rest;
+  if (!ParseBoardOptions(args, board, error, &rest)) return Fail(error);
+  RenderOptions options;
+  if (!ParseRenderOptions(rest, options, error)) return Fail(error);
+  if (options.hover && (options.hover->first < 0 || options.hover->first >= board.columns ||
+                        options.hover->second < 0 || options.hover->second >= board.rows))
+    return Fail("--hover cell is off the board");
+  std::vector<ScriptMove> moves;
+  if (board.movesFile) {
+    std::ifstream file(*board.movesFile, std::ios::binary);
+    if (!file) return Fail("cannot open " + *board.movesFile);
+    if (!ReadMoves(file, board.columns, board.rows, moves, error)) return Fail(error);
+  }
+
+  HeadlessPlatform desktop;
+  auto program = std::make_unique<Program>(desktop);  // large: kept off the stack
+  Program& p = *program;
+  SetMenuCheck(p, cmd::ToolBar, true);
+  SetMenuCheck(p, cmd::ScoreBar, true);
+
+  // The picture decides the game, as in the window: a path picture plays the path game and
+  // an animated one the animated game at cell size 32, keeping the board's pixel size.
+  Geometry& g = p.game.geometry;
+  g = {board.columns, board.rows, board.cellSize, static_cast<std::int8_t>(board.colours)};
+  CreateTileSheet(p);
+  BuildTileSheet(p, options.bitmap ? &*options.bitmap : nullptr);
+  if (board.kind == GameKind::Path && p.game.kind != GameKind::Path)
+    return Fail("--kind path needs a path tile picture (--bitmap)");
+  board.kind = p.game.kind;
+  board.columns = g.SheetSizeX;
+  board.rows = g.SheetSizeY;
+  board.cellSize = g.CellSize;
+  board.colours = std::min(board.colours, p.graphics.OfferedColours);
+  SetUpBoard(p, board);
+  for (const ScriptMove& move : moves) ApplyMove(p, move);
+
+  const int c = g.CellSize;
+  const int y0 = BoardTop(p);
+  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX);
+  p.graphics.client.Resize(c * g.SheetSizeX + 4, y0 + c * g.SheetSizeY + 27, kButtonFace);
+  RepaintAll(p);
+  if (options.hover) {
+    SelectGroupAt(p, options.hover->first, options.hover->second);
+    // The animated game has no still highlight: its first selection frame stands for it.
+    if (p.game.kind == GameKind::AnimatedCluster && p.game.selection.size > 1) SelectionAnimationStep(p);
+  }
+
+  Surface image;
+  image.Resize(p.graphics.client.width, c * g.SheetSizeY + 29);
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(p.graphics.client.Row(y0 - 2 + y), image.width, image.Row(y));
+  if (!WriteBmp24(options.out, image)) {
+    std::fprintf(stderr, "kotari32-cli render: cannot write %s\n", options.out.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace kotari::cli
