@@ -44,6 +44,31 @@ void ForceLowerCase(QLineEdit* edit) {
   });
 }
 
+// A group box drawn as the classic etched frame with its title set into the top edge; the
+// style's own frame is too faint on the grey face.
+class EtchedGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = title().isEmpty() ? 0 : metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, top, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QRect label(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(label, palette().color(QPalette::Window));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, title());
+  }
+};
+
 }  // namespace
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, bool modal)
@@ -101,7 +126,7 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
       break;
     }
     case ControlKind::GroupBox:
-      widget = new QGroupBox(text, this);
+      widget = new EtchedGroupBox(text, this);
       break;
     case ControlKind::Icon: {
       auto* label = new QLabel(this);
