@@ -138,7 +138,8 @@ void ClearBoardArea(Program& p) {
   int bottom = client.Height();
   if (IsMenuChecked(p, cmd::ScoreBar)) bottom -= p.platform.ScoreBarHeight();
   FillRect(p.graphics.client, 0, top, client.Width(), bottom - top, kButtonFace);
-  p.platform.Invalidate({0, std::max(top, 0), client.Width(), bottom});
+  // The board frame and the legend band went with the fill: the window paints them again.
+  p.platform.RequestRepaint();
 }
 
 void UpdateMoveCounter(Program& p) {

@@ -105,6 +105,16 @@ TEST_F(ShellTest, ClearBoardAreaLeavesTheBarsAlone) {
   EXPECT_EQ(c.At(0, bottom), kBlack);  // score bar rows
 }
 
+// A cell-size change keeps the window's size, so no paint would come by itself: the
+// cleared frame and legend band must be asked for again.
+TEST_F(ShellTest, ClearBoardAreaAsksForAFullPaint) {
+  BothBarsOn();
+  FitWindowToBoard(p, 512, 384);
+  const int before = desktop.repaintRequests;
+  ClearBoardArea(p);
+  EXPECT_EQ(desktop.repaintRequests, before + 1);
+}
+
 TEST_F(ShellTest, ClearBoardAreaWithoutBarsCoversAll) {
   FitWindowToBoard(p, 256, 192);
   Surface& c = p.graphics.client;
