@@ -7,6 +7,7 @@
 #include "app/layout.h"
 #include "app/menu_model.h"
 #include "app/program.h"
+#include "app/scroll_rule.h"
 #include "engine/board_limits.h"
 #include "engine/generate.h"
 #include "engine/removal.h"
@@ -125,27 +126,8 @@ void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
       p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, history.MoveCount));
       break;
     case DialogEventKind::Scroll: {
-      int position = p.platform.GetScrollPos(dialog, kHistoryScroll);
-      switch (event.code) {
-        case kLineLeft:
-          position -= 1;
-          break;
-        case kLineRight:
-          position += 1;
-          break;
-        case kPageLeft:
-          position -= 5;
-          break;
-        case kPageRight:
-          position += 5;
-          break;
-        case kThumbPosition:
-          position = event.position;
-          break;
-        default:
-          break;
-      }
-      position = std::clamp(position, 0, history.FurthestMove);
+      const int position =
+          ScrolledPosition(p.platform.GetScrollPos(dialog, kHistoryScroll), event, 0, history.FurthestMove);
       p.platform.SetScrollPos(dialog, kHistoryScroll, position);
       p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, position));
       break;

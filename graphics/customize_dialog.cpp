@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "app/scroll_rule.h"
 #include "engine/move_flow.h"
 #include "graphics/animation.h"
 #include "graphics/board_drawing.h"
@@ -44,29 +45,6 @@ std::string CustomizeSizeText(int columns, int rows) {
   return text;
 }
 
-int CustomizeScrollTarget(int position, const DialogEvent& event, int minimum, int maximum) {
-  switch (event.code) {
-    case kLineLeft:
-      position -= 1;
-      break;
-    case kLineRight:
-      position += 1;
-      break;
-    case kPageLeft:
-      position -= 5;
-      break;
-    case kPageRight:
-      position += 5;
-      break;
-    case kThumbPosition:
-      position = event.position;
-      break;
-    default:
-      break;
-  }
-  return std::clamp(position, minimum, maximum);
-}
-
 void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
   switch (event.kind) {
     case DialogEventKind::Init: {
@@ -83,7 +61,7 @@ void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& ev
       const Range range = event.control == kCustomizeColumnsBar ? ColumnRange(p) : RowRange(p);
       const int now = p.platform.GetScrollPos(dialog, event.control);
       p.platform.SetScrollPos(dialog, event.control,
-                              CustomizeScrollTarget(now, event, range.minimum, range.maximum));
+                              ScrolledPosition(now, event, range.minimum, range.maximum));
       ShowSizeText(p, dialog);
       break;
     }

@@ -14,8 +14,6 @@ constexpr int kCustomizeSizeText = 1026;  // the " 横 ｘ 縦 " line above the 
 
 // The text line for the two positions.
 std::string CustomizeSizeText(int columns, int rows);
-// New position of a scroll bar at `position` after `event`, kept within [minimum, maximum].
-int CustomizeScrollTarget(int position, const DialogEvent& event, int minimum, int maximum);
 void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& event);
 
 }  // namespace kotari

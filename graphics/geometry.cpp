@@ -10,6 +10,15 @@
 namespace kotari {
 namespace {
 
+int SheetItemFor(int width, int height) {
+  if (width == 256 && height == 192) return cmd::SheetSmall;
+  if (width == 512 && height == 384) return cmd::SheetNormal;
+  if (width == 768 && height == 576) return cmd::SheetLarge;
+  return cmd::SheetCustomize;
+}
+
+}  // namespace
+
 int CellSizeItem(int cellSize) {
   switch (cellSize) {
     case 32:
@@ -23,15 +32,6 @@ int CellSizeItem(int cellSize) {
   }
   return 0;
 }
-
-int SheetItemFor(int width, int height) {
-  if (width == 256 && height == 192) return cmd::SheetSmall;
-  if (width == 512 && height == 384) return cmd::SheetNormal;
-  if (width == 768 && height == 576) return cmd::SheetLarge;
-  return cmd::SheetCustomize;
-}
-
-}  // namespace
 
 bool SetSheetSize(Program& p, int columns, int rows) {
   Geometry& g = p.game.geometry;

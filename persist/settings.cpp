@@ -66,19 +66,6 @@ int SnapCellSize(int n) {
   return 32;
 }
 
-int CellSizeItem(int cellSize) {
-  switch (cellSize) {
-    case 32:
-      return cmd::CellNormal;
-    case 16:
-      return cmd::CellSmall;
-    case 8:
-      return cmd::CellVerySmall;
-    default:
-      return cmd::CellMicro;
-  }
-}
-
 // Records and the settings file are written with their own work.
 void SaveRecordStores(Program&) {}
 

@@ -58,8 +58,8 @@ enum ScrollCode : int {
   kPageRight = 3,
   kThumbPosition = 4,  // thumb released at `position`
   kThumbTrack = 5,
-  kScrollLeft = 6,     // top
-  kScrollRight = 7,    // bottom
+  kScrollLeft = 6,   // top
+  kScrollRight = 7,  // bottom
   kEndScroll = 8,
 };
 

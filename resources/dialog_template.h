@@ -10,9 +10,9 @@ namespace kotari {
 enum class ControlKind {
   PushButton,
   DefaultButton,
-  Label,       // static text; style says left / centre / right
+  Label,  // static text; style says left / centre / right
   GroupBox,
-  Icon,        // text holds the icon resource number, e.g. "128"
+  Icon,  // text holds the icon resource number, e.g. "128"
   Edit,
   ListBox,
   ComboBox,    // drop-down with an edit field
@@ -47,7 +47,7 @@ enum ControlStyle : std::uint32_t {
 struct ControlDef {
   int id;  // -1 for a static control without a number
   ControlKind kind;
-  std::string_view text;  // UTF-8
+  std::string_view text;    // UTF-8
   int x, y, width, height;  // dialog units
   std::uint32_t style = kStyleNone;
 };

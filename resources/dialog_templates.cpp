@@ -1,5 +1,4 @@
 #include "resources/dialog_template.h"
-
 #include "resources/dialogs.h"
 
 namespace kotari {

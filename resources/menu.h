@@ -7,8 +7,8 @@
 namespace kotari {
 
 struct MenuItemDef {
-  int id;                     // command number; 0 for a separator or a submenu
-  std::string_view text;      // UTF-8; "\t" separates the accelerator text; empty for a separator
+  int id;                                 // command number; 0 for a separator or a submenu
+  std::string_view text;                  // UTF-8; "\t" separates the accelerator text; empty for a separator
   std::span<const MenuItemDef> children;  // non-empty for a submenu
   bool separator = false;
 };

@@ -35,7 +35,8 @@ void FakePlatform::CreateToolBar(const Surface& images, std::span<const ToolButt
 MessageBoxAnswer FakePlatform::ShowMessageBox(const std::string& text, const std::string& title,
                                               MessageBoxKind kind) {
   messageBoxes.push_back({text, title, kind});
-  if (messageBoxAnswers.empty()) return kind == MessageBoxKind::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
+  if (messageBoxAnswers.empty())
+    return kind == MessageBoxKind::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
   MessageBoxAnswer answer = messageBoxAnswers.front();
   messageBoxAnswers.pop_front();
   return answer;

@@ -144,8 +144,12 @@ class FakePlatform : public Platform {
   void SetControlText(DialogHandle dialog, int control, const std::string& text) override {
     dialogs[dialog].texts[control] = text;
   }
-  std::string GetControlText(DialogHandle dialog, int control) override { return dialogs[dialog].texts[control]; }
-  void EnableControl(DialogHandle dialog, int control, bool on) override { dialogs[dialog].enabled[control] = on; }
+  std::string GetControlText(DialogHandle dialog, int control) override {
+    return dialogs[dialog].texts[control];
+  }
+  void EnableControl(DialogHandle dialog, int control, bool on) override {
+    dialogs[dialog].enabled[control] = on;
+  }
   void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override {
     dialogs[dialog].scrollRange[control] = {minimum, maximum};
   }

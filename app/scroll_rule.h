@@ -1,0 +1,11 @@
+#pragma once
+// How the game's dialogs move a scroll bar: by one for a line, five for a page, to the thumb
+// where it was released; every other code keeps the position.
+
+#include "platform/platform.h"
+
+namespace kotari {
+
+int ScrolledPosition(int position, const DialogEvent& event, int minimum, int maximum);
+
+}  // namespace kotari
