@@ -1,8 +1,8 @@
 #include "platform/qt/wave_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <sys/stat.h>
+
+#include "platform/qt/sdl_mixer_library.h"
 
 namespace kotari::qt {
 namespace {
@@ -14,25 +14,26 @@ constexpr off_t kMaxWaveBytes = 32 * 1024 * 1024;
 
 WavePlayer::~WavePlayer() {
   if (!opened_) return;
-  Mix_HaltChannel(-1);
-  if (chunk_) Mix_FreeChunk(chunk_);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_->HaltChannel(-1);
+  if (chunk_) sdl_->FreeChunk(chunk_);
+  sdl_->CloseAudio();
+  sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool WavePlayer::Open() {
   if (opened_) return true;
   if (failed_) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  sdl_ = LoadSdlMixer();
+  if (!sdl_ || sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
     failed_ = true;
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (sdl_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     failed_ = true;
     return false;
   }
-  Mix_AllocateChannels(1);
+  sdl_->AllocateChannels(1);
   opened_ = true;
   return true;
 }
@@ -43,13 +44,15 @@ bool WavePlayer::Play(const std::string& path) {
       info.st_size > kMaxWaveBytes)
     return false;
   if (!Open()) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = sdl_->RWFromFile(path.c_str(), "rb");
+  if (!file) return false;
+  Mix_Chunk* chunk = sdl_->LoadWAV_RW(file, 1);
   if (!chunk) return false;
   // The one channel: the old sound stops before its memory goes.
-  Mix_HaltChannel(0);
-  if (chunk_) Mix_FreeChunk(chunk_);
+  sdl_->HaltChannel(0);
+  if (chunk_) sdl_->FreeChunk(chunk_);
   chunk_ = chunk;
-  return Mix_PlayChannel(0, chunk_, 0) >= 0;
+  return sdl_->PlayChannelTimed(0, chunk_, 0, -1) >= 0;
 }
 
 }  // namespace kotari::qt

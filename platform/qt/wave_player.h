@@ -8,6 +8,8 @@ struct Mix_Chunk;
 
 namespace kotari::qt {
 
+struct SdlMixerLibrary;
+
 class WavePlayer {
  public:
   WavePlayer() = default;
@@ -22,6 +24,7 @@ class WavePlayer {
 
   bool opened_ = false;
   bool failed_ = false;
+  const SdlMixerLibrary* sdl_ = nullptr;
   Mix_Chunk* chunk_ = nullptr;
 };
 
