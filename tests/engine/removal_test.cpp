@@ -195,7 +195,6 @@ TEST_F(RemovalTest, AnimatedRemovalWaitsForItsAnimation) {
   EXPECT_EQ(p.game.score, 1);
 }
 
-
 // The removal written out cell by cell: empty the flagged cells of the rectangle, let each of
 // its columns fall one gap at a time, then move each empty column's first non-empty follower
 // into it. Returns the last column of the redraw range.
