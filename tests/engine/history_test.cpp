@@ -7,6 +7,7 @@
 
 #include "app/menu.h"
 #include "engine_fixture.h"
+#include "graphics/animation.h"
 
 namespace kotari {
 namespace {
@@ -306,6 +307,85 @@ TEST_F(History, UndoAndRedoAgreeWithPlayingAfresh) {
       }
       ASSERT_EQ(fresh.game.history.MoveCount, moves);
       EXPECT_EQ(played, PositionOf(fresh)) << "board " << number;
+    }
+  }
+}
+
+// Whole games to their end, in every kind and from the smallest board to the largest: Undo
+// back to any point of the game rebuilds exactly the position that was on the board there.
+TEST_F(History, UndoRebuildsEveryPositionOfAWholeGame) {
+  struct Case {
+    GameKind kind;
+    int columns, rows, colours, cellSize;
+    std::int32_t number, campaignSeed;
+  };
+  const Case cases[] = {
+      {GameKind::Cluster, 8, 6, 3, 32, 1, 0},
+      {GameKind::Cluster, 16, 12, 5, 32, -375, 0},
+      {GameKind::Cluster, 25, 20, 4, 32, 65536, 7},
+      {GameKind::Cluster, 200, 160, 3, 4, -70000, 0},
+      {GameKind::Cluster, 200, 48, 5, 4, 2147483647, 0},
+      {GameKind::Cluster, 64, 160, 4, 4, 12345, -3},
+      {GameKind::Path, 16, 12, 15, 32, 1, 0},
+      {GameKind::Path, 100, 80, 15, 8, -65536, 0},
+      {GameKind::AnimatedCluster, 16, 12, 5, 32, 99, 0},
+      {GameKind::AnimatedCluster, 25, 20, 3, 32, 4, 0},
+  };
+  auto fingerprint = [this] {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
+      for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) mix(p.game.board.at(c, r));
+    mix(static_cast<std::uint64_t>(p.game.score));
+    for (std::int32_t count : p.game.board.RemainingCount) mix(static_cast<std::uint32_t>(count));
+    return hash;
+  };
+  for (const Case& k : cases) {
+    UseGeometry(k.kind, k.columns, k.rows, k.colours, k.cellSize);
+    p.game.CampaignSeed = k.campaignSeed;
+    p.game.history.MoveCount = p.game.history.FurthestMove = 0;
+    p.game.GameNumber = k.number;
+    StartGame(p, true);
+
+    // Play to the end, each move on a removable pair found from a random cell.
+    std::mt19937 random(static_cast<std::uint32_t>(k.number));
+    std::vector<std::uint64_t> positions{fingerprint()};
+    const int cells = k.columns * k.rows;
+    while (!p.game.GameOver) {
+      const int from = static_cast<int>(random() % cells);
+      int at = -1;
+      for (int i = 0; i < cells && at < 0; ++i) {
+        const int c = (from + i) % cells / k.rows, r = (from + i) % cells % k.rows;
+        const std::uint8_t cell = p.game.board.at(c, r);
+        if (cell == 0) continue;
+        const bool right = c + 1 < k.columns, down = r + 1 < k.rows;
+        const bool pair =
+            k.kind == GameKind::Path
+                ? (right && (cell & kArmRight) && (p.game.board.at(c + 1, r) & kArmLeft)) ||
+                      (down && (cell & kArmDown) && (p.game.board.at(c, r + 1) & kArmUp))
+                : (right && p.game.board.at(c + 1, r) == cell) || (down && p.game.board.at(c, r + 1) == cell);
+        if (pair) at = c * k.rows + r;
+      }
+      ASSERT_GE(at, 0) << "a game that is not over has a pair";
+      const int c = at / k.rows, r = at % k.rows;
+      SelectGroupAt(p, c, r);
+      ClickAtCell(c, r, k.cellSize);
+      if (p.game.removal == RemovalState::Running) AnimationTick(p);  // the removal animation ends
+      ASSERT_EQ(p.game.history.MoveCount, static_cast<int>(positions.size()));
+      positions.push_back(fingerprint());
+    }
+    const int moves = p.game.history.MoveCount;
+    ASSERT_GT(moves, 4);
+
+    std::set<int> points{0, 1, moves / 2, moves - 1};
+    while (static_cast<int>(points.size()) < std::min(12, moves))
+      points.insert(static_cast<int>(random() % moves));
+    for (auto point = points.rbegin(); point != points.rend(); ++point) {
+      p.game.history.MoveCount = *point + 1;
+      Undo(p);
+      ASSERT_EQ(p.game.history.MoveCount, *point);
+      ASSERT_EQ(fingerprint(), positions[*point])
+          << "number " << k.number << " " << k.columns << "x" << k.rows << " back to move " << *point;
     }
   }
 }
