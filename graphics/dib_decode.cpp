@@ -90,8 +90,11 @@ void DecodeRle(Decoder& d, bool four) {
   const int width = d.out.width;
   int x = 0, y = 0;
   std::size_t at = 0;
+  // The column never goes past the right edge: once there, nothing more lands on the row
+  // until its end, however many runs and deltas a stream piles up.
   auto put = [&](std::uint32_t index) {
-    if (x < width && y < d.height) d.Row(y)[x] = d.Colour(index);
+    if (x >= width) return;
+    if (y < d.height) d.Row(y)[x] = d.Colour(index);
     ++x;
   };
   while (at + 1 < d.pixels.size() && y < d.height) {
@@ -109,7 +112,7 @@ void DecodeRle(Decoder& d, bool four) {
       break;
     } else if (value == 2) {  // delta
       if (at + 1 >= d.pixels.size()) break;
-      x += d.pixels[at];
+      x = std::min(x + d.pixels[at], width);
       y += d.pixels[at + 1];
       at += 2;
     } else {  // absolute run, padded to a 16-bit boundary

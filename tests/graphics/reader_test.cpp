@@ -241,6 +241,27 @@ TEST(DibReader, DecoderRefusesPackedPicturesItCannotRead) {
   EXPECT_FALSE(DecodeDib(packed).has_value());
 }
 
+TEST(DibReader, RleDeltasFarPastTheRightEdgeStayOffThePicture) {
+  // Enough rightward deltas on one row to run a plain int column counter past 2^31; the
+  // pixels after them on that row are off the picture, and the next row is decoded as usual.
+  Bytes packed = InfoHeader({.width = 4, .height = 2, .bits = 8, .compression = 1, .clrUsed = 2});
+  Append(packed, Table({0x000000, 0xFF0000}));
+  constexpr std::size_t kDeltas = (std::size_t{1} << 31) / 255 + 1;
+  const std::size_t stream = packed.size();
+  packed.resize(stream + 4 * kDeltas, 0);
+  for (std::size_t i = 0; i < kDeltas; ++i) {
+    packed[stream + 4 * i + 1] = 2;  // delta
+    packed[stream + 4 * i + 2] = 255;
+  }
+  Append(packed, {4, 1, 0, 0, 2, 1, 0, 1});  // run off the row, end of line, run, end of picture
+  std::optional<Surface> s = DecodeDib(packed);
+  ASSERT_TRUE(s.has_value());
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(s->At(x, 1), kK) << x;  // bottom-up: stored row 0
+  EXPECT_EQ(s->At(0, 0), kR);
+  EXPECT_EQ(s->At(1, 0), kR);
+  EXPECT_EQ(s->At(2, 0), kK);
+}
+
 TEST(DibReader, ReadsFilesAndFallsBackToNothing) {
   EXPECT_FALSE(LoadDib(std::string("/nonexistent/kotari/tiles.bmp")).has_value());
   EXPECT_FALSE(LoadDib(::testing::TempDir()).has_value());  // a folder is no picture
