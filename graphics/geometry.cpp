@@ -1,6 +1,7 @@
 #include "graphics/geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/layout.h"
 #include "app/menu.h"
@@ -10,7 +11,7 @@
 namespace kotari {
 namespace {
 
-int SheetItemFor(int width, int height) {
+int SheetItemFor(std::int64_t width, std::int64_t height) {
   if (width == 256 && height == 192) return cmd::SheetSmall;
   if (width == 512 && height == 384) return cmd::SheetNormal;
   if (width == 768 && height == 576) return cmd::SheetLarge;
@@ -38,9 +39,11 @@ bool SetSheetSize(Program& p, int columns, int rows) {
   const int c = g.CellSize;
   // At least one cell each way, whatever a caller hands in: the drawing and the engine
   // index the board with these.
-  g.SheetSizeX = std::max(1, columns * c > 800 ? 800 / c : columns);
-  g.SheetSizeY = std::max(1, rows * c > 640 ? 640 / c : rows);
-  const int chosen = SheetItemFor(columns * c, rows * c);
+  // Pixel sizes in 64 bits: a count read from a file may be anything.
+  const std::int64_t width = std::int64_t{columns} * c, height = std::int64_t{rows} * c;
+  g.SheetSizeX = std::max(1, width > 800 ? 800 / c : columns);
+  g.SheetSizeY = std::max(1, height > 640 ? 640 / c : rows);
+  const int chosen = SheetItemFor(width, height);
   for (int id = cmd::SheetSmall; id <= cmd::SheetCustomize; ++id) {
     const bool was = IsMenuChecked(p, id);
     SetMenuCheck(p, id, false);

@@ -78,6 +78,12 @@ TEST_F(GeometryTest, SheetSizeIsCutToWholeCellsWithinTheLimits) {
   SetSheetSize(p, 1000, 1000);
   EXPECT_EQ(p.game.geometry.SheetSizeX, 200);
   EXPECT_EQ(p.game.geometry.SheetSizeY, 160);
+  // Counts whose pixel size does not fit an int (a damaged file) are cut the same way.
+  p.game.geometry.CellSize = 32;
+  EXPECT_TRUE(SetSheetSize(p, 0x7FFFFFFF, 0x40000000));
+  EXPECT_EQ(p.game.geometry.SheetSizeX, 25);
+  EXPECT_EQ(p.game.geometry.SheetSizeY, 20);
+  EXPECT_EQ(CheckedSheetItem(), cmd::SheetCustomize);
 }
 
 TEST_F(GeometryTest, CellSizeKeepsTheBoardsPixelSize) {
