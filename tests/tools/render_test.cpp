@@ -145,6 +145,17 @@ TEST_F(RenderTest, BadOptionsGiveOneErrorLineAndStatus2) {
   }
 }
 
+TEST_F(RenderTest, CellsAreCheckedOnTheBoardAnAnimatedPictureLeaves) {
+  const std::string anim = std::string(KOTARI_SOURCE_DIR) + "/media/tiles/anim24.bmp";
+  if (!std::ifstream(anim)) GTEST_SKIP() << "no sample animated picture";
+  // 32 x 24 cells of 16 pixels become 16 x 12 cells of 32: column 20 is no longer there.
+  const std::string board = "--number 3 --cell 16 --size 32x24 --bitmap " + anim;
+  ASSERT_EQ(Render(board + " --hover 15 11 --out " + out).status, 0);
+  const RunResult off = Render(board + " --hover 20 0 --out " + out);
+  EXPECT_EQ(off.status, 2);
+  EXPECT_NE(off.err.find("off the board"), std::string::npos) << off.err;
+}
+
 TEST_F(RenderTest, APathPicturePlaysThePathGame) {
   const std::string path = std::string(KOTARI_SOURCE_DIR) + "/media/tiles/paths.bmp";
   if (!std::ifstream(path)) GTEST_SKIP() << "no sample path picture";

@@ -103,15 +103,6 @@ int RunRender(std::span<const std::string_view> args) {
   if (!ParseBoardOptions(args, board, error, &rest)) return Fail(error);
   RenderOptions options;
   if (!ParseRenderOptions(rest, options, error)) return Fail(error);
-  if (options.hover && (options.hover->first < 0 || options.hover->first >= board.columns ||
-                        options.hover->second < 0 || options.hover->second >= board.rows))
-    return Fail("--hover cell is off the board");
-  std::vector<ScriptMove> moves;
-  if (board.movesFile) {
-    std::ifstream file(*board.movesFile, std::ios::binary);
-    if (!file) return Fail("cannot open " + *board.movesFile);
-    if (!ReadMoves(file, board.columns, board.rows, moves, error)) return Fail(error);
-  }
 
   HeadlessPlatform desktop;
   auto program = std::make_unique<Program>(desktop);  // large: kept off the stack
@@ -132,6 +123,17 @@ int RunRender(std::span<const std::string_view> args) {
   board.rows = g.SheetSizeY;
   board.cellSize = g.CellSize;
   board.colours = std::min(board.colours, p.graphics.OfferedColours);
+  // Cells are checked against the board the picture leaves: an animated one may have
+  // changed the cell size and with it the columns and rows.
+  if (options.hover && (options.hover->first < 0 || options.hover->first >= board.columns ||
+                        options.hover->second < 0 || options.hover->second >= board.rows))
+    return Fail("--hover cell is off the board");
+  std::vector<ScriptMove> moves;
+  if (board.movesFile) {
+    std::ifstream file(*board.movesFile, std::ios::binary);
+    if (!file) return Fail("cannot open " + *board.movesFile);
+    if (!ReadMoves(file, board.columns, board.rows, moves, error)) return Fail(error);
+  }
   SetUpBoard(p, board);
   for (const ScriptMove& move : moves) ApplyMove(p, move);
 
