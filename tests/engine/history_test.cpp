@@ -311,6 +311,85 @@ TEST_F(History, UndoAndRedoAgreeWithPlayingAfresh) {
   }
 }
 
+// A recorded cell that is off the board or no longer in a group of two belongs to another
+// board: Redo replays nothing and ends the redo line there.
+TEST_F(History, RedoOfACellThatIsNoLongerAMove) {
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  const Position start = Now();
+  int loneColumn = -1, loneRow = -1;
+  for (int c = 0; c < 16 && loneColumn < 0; ++c) {
+    for (int r = 0; r < 12 && loneColumn < 0; ++r) {
+      SelectGroupAt(p, c, r);
+      if (p.game.selection.size == 1) loneColumn = c, loneRow = r;
+    }
+  }
+  ASSERT_GE(loneColumn, 0);
+  const MoveEntry stale[] = {
+      {200, 0}, {3, 159}, {static_cast<std::uint8_t>(loneColumn), static_cast<std::uint8_t>(loneRow)}};
+  for (const MoveEntry entry : stale) {
+    p.game.history.MoveCount = p.game.history.FurthestMove = 0;
+    StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+    PlayMoves(2);
+    Undo(p);
+    Undo(p);
+    p.game.history.entries[0] = entry;
+    Redo(p);
+    EXPECT_EQ(Now(), start) << int{entry.column} << "," << int{entry.row};
+    EXPECT_EQ(p.game.history.MoveCount, 0);
+    EXPECT_EQ(p.game.history.FurthestMove, 0);
+    EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
+  }
+}
+
+// A removal waiting for its animation is dropped before Redo, the history dialog and its OK:
+// the timer is stopped, the group stays, and the dialog's jump back still happens.
+TEST_F(History, WaitingRemovalIsDroppedFirst) {
+  auto startRemoval = [this] {
+    for (int c = 0; c < 16; ++c) {
+      for (int r = 0; r < 12; ++r) {
+        SelectGroupAt(p, c, r);
+        if (p.game.selection.size < 2) continue;
+        ClickAtCell(c, r, 32);
+        return p.game.removal == RemovalState::Running;
+      }
+    }
+    return false;
+  };
+  StartNumber(GameKind::AnimatedCluster, 16, 12, 5, 8);
+  const Position start = Now();
+  for (int move = 0; move < 2; ++move) {
+    ASSERT_TRUE(startRemoval());
+    AnimationTick(p);  // no frames: the removal happens at once
+  }
+  ASSERT_EQ(p.game.history.MoveCount, 2);
+  const Position two = Now();
+
+  for (int caller = 0; caller < 2; ++caller) {
+    ASSERT_TRUE(startRemoval());
+    const int flagged = FlaggedCells();
+    if (caller == 0)
+      Redo(p);
+    else
+      ShowHistoryDialog(p);
+    EXPECT_EQ(p.game.removal, RemovalState::Idle);
+    EXPECT_FALSE(p.graphics.timerRunning);
+    EXPECT_EQ(FlaggedCells(), flagged);
+    EXPECT_EQ(Now(), two);
+    EXPECT_EQ(p.game.history.MoveCount, 2);
+    EXPECT_EQ(p.game.history.FurthestMove, 2);
+  }
+
+  const DialogHandle dialog = p.shell.historyDialog;
+  ASSERT_NE(dialog, 0);
+  Scroll(dialog, kPageLeft);
+  ASSERT_TRUE(startRemoval());
+  Press(dialog, 1);
+  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 2);
+}
+
 // Whole games to their end, in every kind and from the smallest board to the largest: Undo
 // back to any point of the game rebuilds exactly the position that was on the board there.
 TEST_F(History, UndoRebuildsEveryPositionOfAWholeGame) {
