@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -35,6 +36,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
   layout->addLayout(buttons);
   layout->addWidget(browser_);
   resize(640, 560);
+}
+
+bool HelpWindow::event(QEvent* event) {
+  // The help is a reader apart from the game: a key pressed here is the browser's (Ctrl+A
+  // selects, Ctrl+C copies), never one of the game's accelerators such as Ctrl+X, Exit.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void HelpWindow::ShowContents() {

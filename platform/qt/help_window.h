@@ -15,6 +15,9 @@ class HelpWindow : public QWidget {
   void ShowContents();
   QTextBrowser* Browser() const { return browser_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   QTextBrowser* browser_;
 };

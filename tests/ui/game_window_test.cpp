@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <optional>
 
 #include "app/main_window.h"
 #include "app/program.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/score_bar.h"
@@ -135,6 +137,26 @@ TEST_F(GameWindowTest, ClientAreaFitsTheBoardAndShowsTheBuffer) {
   const int y = BoardTopNow() + Geo().CellSize / 2;
   for (int x = 0; x < screen.width(); x += 7)
     ASSERT_EQ(screen.pixel(x, y) & 0xFFFFFF, program.graphics.client.At(x, y) & 0xFFFFFF) << x;
+}
+
+TEST_F(GameWindowTest, AcceleratorsActInTheGameButNotInTheHelpWindow) {
+  const auto soundOn = [&] { return program.shell.menu.IsChecked(cmd::Sound); };
+  ASSERT_FALSE(soundOn());
+  QTest::keyClick(platform.Window(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(soundOn());
+
+  // The help pages are a reader of their own: Ctrl+X there must not end the game, nor
+  // Ctrl+M switch its sound.
+  OnCommand(program, cmd::Help);
+  qt::HelpWindow* help = platform.Help();
+  ASSERT_NE(help, nullptr);
+  help->activateWindow();
+  ASSERT_TRUE(uitest::WaitUntil([&] { return help->isActiveWindow(); }));
+  QTest::keyClick(help->Browser(), Qt::Key_M, Qt::ControlModifier);
+  QTest::keyClick(help->Browser(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(soundOn());
+  EXPECT_FALSE(platform.QuitPosted());
+  help->hide();
 }
 
 }  // namespace
