@@ -21,8 +21,14 @@ constexpr int kSizeMenu = 1;  // "Size(&S)"
 constexpr int kCellSizeSubmenu = 1;
 constexpr int kNumberSubmenu = 2;
 
+// The "Number(&N)" check follows: a mark left on a count no longer in use could never be
+// moved by choosing it again, since the count is limited to what the picture offers.
 void LowerCellNo(Program& p, int offered) {
-  if (p.game.geometry.CellNo > offered) p.game.geometry.CellNo = static_cast<std::int8_t>(offered);
+  std::int8_t& cellNo = p.game.geometry.CellNo;
+  if (cellNo <= offered) return;
+  if (cellNo >= 3 && cellNo <= 5) SetMenuCheck(p, cmd::Colours3 + cellNo - 3, false);
+  cellNo = static_cast<std::int8_t>(offered);
+  if (offered >= 3 && offered <= 5) SetMenuCheck(p, cmd::Colours3 + offered - 3, true);
 }
 
 // Takes a loaded picture as the current one; false when it cannot be decoded.

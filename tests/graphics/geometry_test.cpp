@@ -250,9 +250,13 @@ TEST_F(ApplyTest, DecidesWhetherTheGameStartsAgain) {
   PictureFile path("path.bmp", TilePicture(256, 128, 32));
   PictureFile animated("anim.bmp", TilePicture(256, 352, 32));
 
+  SetMenuCheck(p, cmd::Colours5, true);
   EXPECT_TRUE(Restarts(cluster5.path));   // start-up: no kind before
   EXPECT_FALSE(Restarts(cluster4.path));  // cluster to cluster at the same cell size
   EXPECT_EQ(p.game.geometry.CellNo, 4);
+  // The check follows the lowered count, so that "4" and "5" stay meaningful choices.
+  EXPECT_TRUE(IsMenuChecked(p, cmd::Colours4));
+  EXPECT_FALSE(IsMenuChecked(p, cmd::Colours5));
   EXPECT_FALSE(Restarts(animated.path));  // cluster to animated at cell size 32
   EXPECT_EQ(p.game.kind, GameKind::AnimatedCluster);
   EXPECT_FALSE(p.shell.menu.IsSubmenuEnabled(1, 1));  // "Cell Size(&C)" greyed
