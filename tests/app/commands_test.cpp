@@ -170,6 +170,33 @@ const DispatchCase kDispatchCases[] = {
        EXPECT_TRUE(d.scoreBarVisible);
        EXPECT_EQ(d.window.Height(), 384 + 45 + 4 + 20 + 24);
      }},
+    {"NewForgetsWhatCouldBeRedone", cmd::New,
+     [](ShellTest&, FakePlatform&, Program& p) {
+       StartUp(p);
+       p.game.history.MoveCount = 2;
+       p.game.history.FurthestMove = 3;
+     },
+     [](FakePlatform& d, Program& p) {
+       EXPECT_EQ(p.game.history.MoveCount, 0);
+       EXPECT_EQ(p.game.history.FurthestMove, 0);
+       EXPECT_FALSE(d.toolButtonEnabled[cmd::Redo]);
+       EXPECT_EQ(d.moveCounterText, "0(0) Click");
+     }},
+    {"AgainKeepsTheNumberAndWhatCanBeRedone", cmd::Again,
+     [](ShellTest&, FakePlatform&, Program& p) {
+       StartUp(p);
+       p.game.GameNumber = 4321;
+       p.game.history.MoveCount = 2;
+       p.game.history.FurthestMove = 3;
+     },
+     [](FakePlatform& d, Program& p) {
+       EXPECT_EQ(p.game.GameNumber, 4321);
+       EXPECT_EQ(p.game.history.MoveCount, 0);
+       EXPECT_EQ(p.game.history.FurthestMove, 3);
+       EXPECT_TRUE(d.toolButtonEnabled[cmd::Redo]);
+       EXPECT_EQ(d.moveCounterText, "0(3) Click");
+       EXPECT_FALSE(p.game.ReplayFlag);  // used up by the rebuild
+     }},
     {"Version", cmd::Version, nullptr,
      [](FakePlatform& d, Program& p) {
        EXPECT_NE(p.shell.versionDialog, 0);
