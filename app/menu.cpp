@@ -4,7 +4,7 @@
 
 namespace kotari {
 
-// Placeholder until this subsystem is built.
+// Every change goes to the model first; the desktop then copies the whole model.
 bool IsMenuChecked(const Program& p, int id) { return p.shell.menu.IsChecked(id); }
 void SetMenuCheck(Program& p, int id, bool checked) {
   p.shell.menu.items[id].checked = checked;
