@@ -37,6 +37,10 @@ TEST_F(SettingsDefaultsTest, MenuMarksAndBars) {
 
 TEST_F(SettingsDefaultsTest, Values) {
   EXPECT_EQ(p.game.geometry.CellSize, 32);
+  EXPECT_EQ(p.game.geometry.SheetSizeX, 16);
+  EXPECT_EQ(p.game.geometry.SheetSizeY, 12);
+  EXPECT_EQ(p.game.geometry.CellNo, 5);
+  EXPECT_TRUE(desktop.menu.IsChecked(cmd::SheetNormal));
   EXPECT_EQ(p.shell.animationInterval, 30);
   EXPECT_EQ(p.shell.MusicPath, "");
   EXPECT_EQ(p.shell.soundFolder, "/nonexistent-kotari-start/Sound/");
@@ -46,6 +50,8 @@ TEST_F(SettingsDefaultsTest, Values) {
   EXPECT_EQ(p.shell.campaignRest, 5);
   EXPECT_EQ(p.shell.campaignStages, 10);
   EXPECT_EQ(p.game.CampaignSeed, 0);
+  EXPECT_EQ(p.shell.campaignScoreSum, 0);
+  EXPECT_EQ(p.shell.campaignRestSum, 0);
   EXPECT_EQ(desktop.window.left, 10);
   EXPECT_EQ(desktop.window.top, 10);
 }
