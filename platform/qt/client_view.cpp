@@ -41,10 +41,11 @@ void ClientView::paintEvent(QPaintEvent* event) {
 }
 
 void ClientView::mouseMoveEvent(QMouseEvent* event) {
-  if (handlers_.mouseMove) {
-    const QPoint at = event->position().toPoint();
+  const QPoint at = event->position().toPoint();
+  // A held button keeps the moves coming after the pointer left the window; those are over
+  // the menu, the frame or another window, not the board.
+  if (handlers_.mouseMove && rect().contains(at))
     handlers_.mouseMove(at.x(), at.y(), MouseKeyFlags(event->buttons(), event->modifiers()));
-  }
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {

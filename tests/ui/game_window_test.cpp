@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <optional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -157,6 +159,25 @@ TEST_F(GameWindowTest, AcceleratorsActInTheGameButNotInTheHelpWindow) {
   EXPECT_TRUE(soundOn());
   EXPECT_FALSE(platform.QuitPosted());
   help->hide();
+}
+
+TEST(ClientViewTest, MovesWhileDraggingOutsideTheWindowAreNotTheBoards) {
+  uitest::App();
+  QWidget owner;
+  owner.resize(100, 100);
+  qt::ClientView view(&owner, nullptr);
+  view.setGeometry(0, 0, 100, 100);
+  std::vector<QPoint> moves;
+  view.SetHandlers(
+      {nullptr, [&](int x, int y, unsigned) { moves.emplace_back(x, y); }, nullptr, nullptr, nullptr});
+  const auto drag = [&](QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+  };
+  // A held button keeps the pointer's moves coming after it left; only those over the view count.
+  for (QPoint at : {QPoint(5, 10), QPoint(-3, 10), QPoint(5, -1), QPoint(100, 50), QPoint(99, 99)}) drag(at);
+  EXPECT_EQ(moves, (std::vector<QPoint>{QPoint(5, 10), QPoint(99, 99)}));
 }
 
 }  // namespace
