@@ -32,15 +32,7 @@ void ReplaySilently(Program& p, MoveEntry entry) {
   std::uint8_t& cell = game.board.at(c, r);
   if ((cell & kContentMask) == 0) return;
   Selection& s = game.selection;
-  s.size = 1;
-  s.left = s.right = c;
-  s.top = s.bottom = r;
-  cell = static_cast<std::uint8_t>(cell | SelectedFlag);
-  const std::uint8_t content = cell & kContentMask;
-  if (game.kind == GameKind::Path)
-    FloodPath(p, c, r, content);
-  else
-    FloodCluster(p, c, r, content);
+  FlagGroupFrom(p, c, r);
   if (s.size < 2) {  // not a move of this board (the saved game changed on disk)
     cell = static_cast<std::uint8_t>(cell & ~SelectedFlag);
     return;

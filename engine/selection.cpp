@@ -70,6 +70,21 @@ void FloodPath(Program& p, int column, int row, std::uint8_t arms) {
   });
 }
 
+void FlagGroupFrom(Program& p, int column, int row) {
+  GameState& game = p.game;
+  Selection& s = game.selection;
+  s.size = 1;
+  s.left = s.right = column;
+  s.top = s.bottom = row;
+  std::uint8_t& cell = game.board.at(column, row);
+  cell = static_cast<std::uint8_t>(cell | SelectedFlag);
+  const std::uint8_t content = cell & kContentMask;
+  if (game.kind == GameKind::Path)
+    FloodPath(p, column, row, content);
+  else
+    FloodCluster(p, column, row, content);
+}
+
 void SelectGroupAt(Program& p, int column, int row) {
   GameState& game = p.game;
   StopAnimation(p);
@@ -94,13 +109,7 @@ void SelectGroupAt(Program& p, int column, int row) {
   if ((cell & kContentMask) == 0) {
     s.size = 0;
   } else {
-    s.size = 1;
-    cell = static_cast<std::uint8_t>(cell | SelectedFlag);
-    const std::uint8_t content = cell & kContentMask;
-    if (game.kind == GameKind::Path)
-      FloodPath(p, column, row, content);
-    else
-      FloodCluster(p, column, row, content);
+    FlagGroupFrom(p, column, row);
     if (s.size > 1) {
       if (game.kind == GameKind::AnimatedCluster) {
         StartAnimationTimer(p);
