@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "persist/atomic_file.h"
 #include "persist/settings_reader.h"
 
 namespace kotari {
@@ -78,8 +79,12 @@ SettingsValues ReadSettingsValues(std::optional<std::string_view> data, const st
 
   v.Sound = ReadIntValue(data, "Sound", "Sound", v.Sound);
   v.BGM = ReadIntValue(data, "Sound", "BGM", v.BGM);
-  v.Path = ReadTextValue(data, "Sound", "Path", startDirectory);
-  for (const WaveKey& w : kWaveKeys) v.waves[w.event] = ReadTextValue(data, "Sound", w.key, v.waves[w.event]);
+  // The sound folder and the waves are looked for after the "[Sound]" header, not after the
+  // first "Sound" anywhere: a tile-bitmap path holding that word would otherwise make the
+  // search meet "ScoreBar" at a line start and lose the Score wave at every start.
+  v.Path = ReadTextValue(data, "[Sound]", "Path", startDirectory);
+  for (const WaveKey& w : kWaveKeys)
+    v.waves[w.event] = ReadTextValue(data, "[Sound]", w.key, v.waves[w.event]);
   v.MIDI = ReadTextValue(data, "[Sound]", "MIDI", "");
   return v;
 }
@@ -138,6 +143,24 @@ std::string ComposeSettingsFile(const SettingsValues& v, std::optional<std::stri
     rest.remove_prefix(length);
   }
   return std::move(w.out());
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& path) {
+  ReadFileResult r = ReadWholeFile(path, kSettingsFileMaxBytes);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+SettingsWriteResult WriteSettingsFile(const std::string& path, const SettingsValues& values) {
+  ReadFileResult old = ReadWholeFile(path, kSettingsFileMaxBytes);
+  // Without the old file's bytes its record tables would be lost: leave it as it is.
+  if (!old.ok() && old.error != ReadFileError::NotFound) return SettingsWriteResult::NotWritten;
+  const std::string bytes =
+      ComposeSettingsFile(values, old.ok() ? std::optional<std::string_view>(old.bytes) : std::nullopt);
+  const ReplaceFileResult r = ReplaceFileContents(path, bytes);
+  if (r.ok()) return SettingsWriteResult::Written;
+  return r.error == ReplaceFileError::TempNotCreated ? SettingsWriteResult::TempNotCreated
+                                                     : SettingsWriteResult::NotWritten;
 }
 
 }  // namespace kotari

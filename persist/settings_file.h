@@ -4,6 +4,7 @@
 // for byte.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,5 +60,24 @@ SettingsValues ReadSettingsValues(std::optional<std::string_view> data, const st
 // sections, unchanged and in order. A value is written up to its first line break, which
 // could never be read back and would break the file's lines.
 std::string ComposeSettingsFile(const SettingsValues& values, std::optional<std::string_view> oldFile);
+
+// The settings file holds the record tables too; anything larger than this is no file the game
+// wrote and is not read (start-up takes the defaults, exit leaves it alone).
+inline constexpr std::size_t kSettingsFileMaxBytes = 64u << 20;
+
+// The file's bytes; nothing when there is no readable regular file of at most
+// kSettingsFileMaxBytes at `path`.
+std::optional<std::string> ReadSettingsFile(const std::string& path);
+
+enum class SettingsWriteResult {
+  Written,
+  TempNotCreated,  // the temporary file could not be created; the old file is as it was
+  NotWritten,      // the old file could not be read whole, or writing or renaming failed;
+                   // the old file is as it was
+};
+
+// Rewrites the settings file at `path` crash-safe through the temporary file next to it: the
+// settings sections from `values`, the old file's other lines kept.
+SettingsWriteResult WriteSettingsFile(const std::string& path, const SettingsValues& values);
 
 }  // namespace kotari
