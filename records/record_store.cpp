@@ -129,7 +129,8 @@ double ReadRecordNumber(std::string_view text) {
     }
   }
   double value = 0;
-  const auto result = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
+  const auto result =
+      std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
   if (result.ec != std::errc() || !std::isfinite(value)) return 0;
   return negative ? -value : value;
 }
@@ -193,8 +194,8 @@ std::string RewriteRecordSections(std::string_view old, const RecordStore& store
     const std::size_t next = newline == std::string_view::npos ? old.size() : newline + 1;
     const std::string_view line = old.substr(i, next - i);
     if (dropping && line.front() == '[') dropping = false;
-    if (!dropping && (line.find(scoreHeader) != std::string_view::npos ||
-                      line.find(restHeader) != std::string_view::npos))
+    if (!dropping &&
+        (line.find(scoreHeader) != std::string_view::npos || line.find(restHeader) != std::string_view::npos))
       dropping = true;
     if (!dropping) text += line;
     i = next;

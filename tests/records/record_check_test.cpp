@@ -1,18 +1,19 @@
 // Which rank a finished game's result takes, and what the player is asked.
 
+#include "records/record_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "records/record_check.h"
 
 namespace kotari {
 namespace {
 
 RecordTable TableOf(const std::vector<double>& values) {
   RecordTable t;
-  for (std::size_t i = 0; i < values.size(); ++i) t.push_back({"old" + std::to_string(i + 1), "(s)", values[i]});
+  for (std::size_t i = 0; i < values.size(); ++i)
+    t.push_back({"old" + std::to_string(i + 1), "(s)", values[i]});
   return t;
 }
 
@@ -26,18 +27,13 @@ TEST(RecordRankTest, HighScoreAndRestRanks) {
     int rank;  // index, -1: not taken
   };
   const Case cases[] = {
-      {{}, false, -50, 0},        // an empty table takes anything as rank 1
-      {{}, true, 999, 0},
-      {full, false, 49, -1},      // a full table does not take less than its last
-      {full, false, 50, 8},       // equal ranks above the older equal entry
-      {full, false, 80, 2},       // equal to rank 3: inserted at rank 3
-      {full, false, 101, 0},
-      {{100, 90}, false, 10, 2},  // room: appended
-      {rests, true, 0, 0},        // 0 left: rank 1, above older zeros
-      {rests, true, 31, -1},
-      {rests, true, 30, 9},
-      {rests, true, 12, 5},
-      {{5}, true, 6, 1},
+      {{}, false, -50, 0},                               // an empty table takes anything as rank 1
+      {{}, true, 999, 0},    {full, false, 49, -1},      // a full table does not take less than its last
+      {full, false, 50, 8},                              // equal ranks above the older equal entry
+      {full, false, 80, 2},                              // equal to rank 3: inserted at rank 3
+      {full, false, 101, 0}, {{100, 90}, false, 10, 2},  // room: appended
+      {rests, true, 0, 0},                               // 0 left: rank 1, above older zeros
+      {rests, true, 31, -1}, {rests, true, 30, 9},      {rests, true, 12, 5}, {{5}, true, 6, 1},
   };
   for (const Case& c : cases) {
     const RecordTable t = TableOf(c.table);
