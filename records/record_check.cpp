@@ -35,11 +35,11 @@ RecordCheckResult OfferRecord(RecordStore& store, double score, double rest, con
   };
   result.highScoreIndex = HighScoreRank(store.highScores, score);
   if (result.highScoreIndex >= 0)
-    enter(store.highScores, result.highScoreIndex, kHighScoreNameDialog, score,
+    enter(store.highScores, result.highScoreIndex, kScoreNameDialogId, score,
           RecordDecimals(store.kind, false));
   result.restIndex = RestRank(store.rests, rest);
   if (result.restIndex >= 0)
-    enter(store.rests, result.restIndex, kRestNameDialog, rest, RecordDecimals(store.kind, true));
+    enter(store.rests, result.restIndex, kRestNameDialogId, rest, RecordDecimals(store.kind, true));
   if (result.Changed()) store.modified = true;
   return result;
 }

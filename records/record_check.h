@@ -9,8 +9,8 @@
 
 namespace kotari {
 
-constexpr int kHighScoreNameDialog = 152;
-constexpr int kRestNameDialog = 154;
+constexpr int kScoreNameDialogId = 152;
+constexpr int kRestNameDialogId = 154;
 
 // The index at which `score` enters a high-score table (before the first entry whose value is
 // less than or equal to it; appended when the table has room), or -1.

@@ -59,7 +59,7 @@ TEST(OfferRecordTest, OneNameForBothTablesAndTheEleventhDrops) {
   s.rests = TableOf({5, 5, 10, 10, 15, 15, 20, 20, 30, 30});
   Asked asked;
   const RecordCheckResult r = OfferRecord(s, 80, 5, asked.Fn(), kStamp);
-  EXPECT_EQ(asked.dialogs, std::vector<int>{kHighScoreNameDialog});
+  EXPECT_EQ(asked.dialogs, std::vector<int>{kScoreNameDialogId});
   EXPECT_EQ(r.highScoreIndex, 2);
   EXPECT_EQ(r.restIndex, 0);
   EXPECT_TRUE(s.modified);
@@ -78,7 +78,7 @@ TEST(OfferRecordTest, OnlyTheRestTableAsksWithItsOwnDialog) {
   s.rests = TableOf({5, 5, 10});
   Asked asked;
   const RecordCheckResult r = OfferRecord(s, 10, 40, asked.Fn(), kStamp);
-  EXPECT_EQ(asked.dialogs, std::vector<int>{kRestNameDialog});
+  EXPECT_EQ(asked.dialogs, std::vector<int>{kRestNameDialogId});
   EXPECT_EQ(r.highScoreIndex, -1);
   EXPECT_EQ(r.restIndex, 3);
   EXPECT_EQ(s.rests.back().name, "Bob");
