@@ -5,9 +5,12 @@
 
 #include <random>
 
+#include "app/history_dialog.h"
+#include "app/hover.h"
+#include "app/new_game.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/generate.h"
-#include "engine/history.h"
+#include "app/undo_redo.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
 #include "support/fake_platform.h"
@@ -107,7 +110,7 @@ void BM_FloodWholeBoard(benchmark::State& state) {
     for (auto& cell : p.game.board.cells) cell &= static_cast<std::uint8_t>(~SelectedFlag);
     p.game.selection = {1, 100, 100, 80, 80};
     p.game.board.at(100, 80) |= SelectedFlag;
-    FloodCluster(p, 100, 80, 2);
+    FloodCluster(p.game, 100, 80, 2);
     benchmark::DoNotOptimize(p.game.selection.size);
   }
   state.counters["cells"] = p.game.selection.size;

@@ -9,4 +9,13 @@ extern const DialogTemplate kVersionDialog;    // 105
 extern const DialogTemplate kCustomizeDialog;  // 113
 extern const DialogTemplate kHistoryDialog;    // 153
 
+// Controls of the customize dialog: any sheet size within the limits, chosen with two bars.
+constexpr int kCustomizeColumnsBar = 1024;
+constexpr int kCustomizeRowsBar = 1025;
+constexpr int kCustomizeSizeText = 1026;  // the " 横 ｘ 縦 " line above the bars
+
+// Controls of the history dialog.
+constexpr int kHistoryScroll = 1024;
+constexpr int kHistoryText = 1036;
+
 }  // namespace kotari

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/history.h"
+#include "app/history_dialog.h"
+#include "app/undo_redo.h"
 #include "engine_fixture.h"
 
 namespace {

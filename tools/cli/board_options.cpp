@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/move_flow.h"
 
 namespace kotari::cli {
 
