@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "app/board_painting.h"
 #include "app/history_dialog.h"
 #include "app/hover.h"
 #include "app/new_game.h"
@@ -55,10 +56,13 @@ void BM_UndoAtEndOfLongGame(benchmark::State& state) {
   p.game.GameNumber = 20261220;
   StartGame(p, true);
   const int moves = PlayRandomGame(p, 7);
+  SyncBoard(p);
   for (auto _ : state) {
     Undo(p);
+    SyncBoard(p);
     state.PauseTiming();
     Redo(p);
+    SyncBoard(p);
     state.ResumeTiming();
   }
   state.counters["moves"] = moves;
@@ -73,10 +77,13 @@ void BM_UndoAtEndOfLongPathGame(benchmark::State& state) {
   p.game.GameNumber = 4242;
   StartGame(p, true);
   const int moves = PlayRandomGame(p, 11);
+  SyncBoard(p);
   for (auto _ : state) {
     Undo(p);
+    SyncBoard(p);
     state.PauseTiming();
     Redo(p);
+    SyncBoard(p);
     state.ResumeTiming();
   }
   state.counters["moves"] = moves;
@@ -84,7 +91,7 @@ void BM_UndoAtEndOfLongPathGame(benchmark::State& state) {
 BENCHMARK(BM_UndoAtEndOfLongPathGame)->Unit(benchmark::kMillisecond);
 
 // Selecting anew a group that is the whole board: the old highlight of 32,000 cells is
-// cleared and redrawn, the flood flags all of them again and draws them highlighted.
+// cleared, the flood flags all of them again, and the sync finds them shown as they are.
 void BM_SelectWholeBoardGroup(benchmark::State& state) {
   QuietDesktop desktop;
   Program p(desktop);
@@ -93,6 +100,7 @@ void BM_SelectWholeBoardGroup(benchmark::State& state) {
   int column = 0;
   for (auto _ : state) {
     SelectGroupAt(p, column, 80);
+    SyncBoard(p);
     column = (column + 1) % 200;
     benchmark::DoNotOptimize(p.game.selection.size);
   }

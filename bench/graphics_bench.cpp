@@ -102,6 +102,7 @@ void BM_HoverSwapsWholeBoardGroups(benchmark::State& state) {
       SelectGroupAt(b.p, 0, 0);
     else
       SelectGroupAt(b.p, 1, 159);
+    SyncBoard(b.p);
     flip = !flip;
   }
   state.counters["group"] = b.p.game.selection.size;

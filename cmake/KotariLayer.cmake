@@ -40,6 +40,7 @@ function(kotari_layer target)
   if(checks)
     add_library(${target}_headers OBJECT ${checks})
     target_include_directories(${target}_headers PRIVATE ${view})
+    target_link_libraries(${target}_headers PRIVATE ${LAYER_LINKS})
   endif()
 
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

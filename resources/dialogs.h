@@ -5,9 +5,16 @@
 
 namespace kotari {
 
-extern const DialogTemplate kVersionDialog;    // 105
-extern const DialogTemplate kCustomizeDialog;  // 113
-extern const DialogTemplate kHistoryDialog;    // 153
+extern const DialogTemplate kVersionDialog;         // 105
+extern const DialogTemplate kCustomizeDialog;       // 113
+extern const DialogTemplate kHistoryDialog;         // 153
+extern const DialogTemplate kRecordDialog;          // 142
+extern const DialogTemplate kCampaignDialog;        // 143
+extern const DialogTemplate kSelectGameDialog;      // 146
+extern const DialogTemplate kCampaignRecordDialog;  // 148
+extern const DialogTemplate kScoreNameDialog;       // 152
+extern const DialogTemplate kRestNameDialog;        // 154
+extern const DialogTemplate kCommentDialog;         // 157
 
 // Controls of the customize dialog: any sheet size within the limits, chosen with two bars.
 constexpr int kCustomizeColumnsBar = 1024;
