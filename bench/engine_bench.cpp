@@ -6,7 +6,6 @@
 #include <random>
 
 #include "app/board_painting.h"
-#include "app/history_dialog.h"
 #include "app/hover.h"
 #include "app/new_game.h"
 #include "app/play.h"
