@@ -4,7 +4,8 @@
 namespace kotari {
 
 const DialogTemplate* FindDialogTemplate(int id) {
-  static const DialogTemplate* const kAll[] = {&kVersionDialog, &kCustomizeDialog, &kHistoryDialog};
+  static const DialogTemplate* const kAll[] = {&kVersionDialog, &kCustomizeDialog, &kHistoryDialog,
+                                               &kFolderDialog, &kSoundDialog};
   for (const DialogTemplate* t : kAll)
     if (t->id == id) return t;
   return nullptr;
