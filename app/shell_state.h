@@ -14,6 +14,10 @@ struct ShellState {
   MenuModel menu;
   std::int32_t busy = 0;       // raised while the board is changed or drawn
   std::string startDirectory;  // ends in '/'
+
+  // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.
+  std::string dataFolder = KOTARI_SOURCE_DIR "/";
+
   std::array<int, 7> scoreBarEdges{};
   int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
   DialogHandle versionDialog = 0;

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  appstream desktop-file-utils
 )
 
 missing=()

@@ -96,6 +96,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
     QWidget* widget = MakeControl(def);
     if (!widget) continue;
     if (def.style & kDisabled) widget->setEnabled(false);
+    if (def.style & kHidden) widget->hide();
     if (def.kind == ControlKind::GroupBox) groups.push_back(widget);
     if (def.id != -1 && !controls_.count(def.id)) controls_[def.id] = Entry{def.kind, widget};
   }

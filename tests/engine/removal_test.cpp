@@ -50,7 +50,7 @@ TEST_F(RemovalTest, ScoreGrowsBySizeMinusTwoSquared) {
     EXPECT_EQ(p.game.score, 100 + points) << size;
     EXPECT_EQ(p.game.board.RemainingCount[1], 0);
     EXPECT_EQ(p.game.board.RemainingCount[2], 1);
-    EXPECT_EQ(Rows()[0], "2" + std::string(size, '0'));
+    EXPECT_EQ(Rows()[0], std::string(1, '2').append(static_cast<std::size_t>(size), '0'));
   }
 }
 

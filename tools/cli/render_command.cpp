@@ -1,7 +1,6 @@
 // The render command: the board area of the window (board frame, cells, legend band, with
 // the tool bar and score bar on) drawn by the game's own drawing code, written as a BMP.
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "graphics/bmp_writer.h"
 #include "graphics/board_drawing.h"
 #include "graphics/tile_sheet.h"
+#include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/headless_platform.h"
@@ -29,13 +29,6 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 struct RenderOptions {
   std::optional<std::string> bitmap;
   std::optional<std::pair<int, int>> hover;
@@ -44,40 +37,23 @@ struct RenderOptions {
 
 bool ParseRenderOptions(const std::vector<std::string_view>& rest, RenderOptions& options,
                         std::string& error) {
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    std::string_view name = rest[i];
-    std::optional<std::string_view> inlineValue;
-    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
-      inlineValue = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < rest.size()) return rest[++i];
-      return std::nullopt;
-    };
-    if (name == "--bitmap" || name == "--out") {
-      const std::optional<std::string_view> v = value();
-      if (!v || v->empty()) {
-        error = std::string(name) + " needs a file";
-        return false;
-      }
-      (name == "--bitmap" ? options.bitmap.emplace() : options.out) = std::string(*v);
-    } else if (name == "--hover" && !inlineValue) {
-      std::optional<int> column, row;
-      if (i + 2 < rest.size()) {
-        column = Number(rest[i + 1]);
-        row = Number(rest[i + 2]);
-      }
-      if (!column || !row) {
+  static constexpr OptionSpec kSpecs[] = {{"--bitmap"}, {"--out"}, {"--hover", 2}};
+  std::vector<Option> given;
+  if (!ParseOptions(rest, kSpecs, given, error)) return false;
+  for (const Option& option : given) {
+    if (option.name == "--hover") {
+      std::int64_t column = 0, row = 0;
+      if (!ParseNumber(option.values[0], -99999, 99999, true, column) ||
+          !ParseNumber(option.values[1], -99999, 99999, true, row)) {
         error = "--hover needs a column and a row";
         return false;
       }
-      options.hover = {*column, *row};
-      i += 2;
-    } else {
-      error = "unknown option " + std::string(rest[i]);
+      options.hover = {static_cast<int>(column), static_cast<int>(row)};
+    } else if (option.values[0].empty()) {
+      error = std::string(option.name) + " needs a file";
       return false;
+    } else {
+      (option.name == "--bitmap" ? options.bitmap.emplace() : options.out) = std::string(option.values[0]);
     }
   }
   if (options.out.empty()) {
