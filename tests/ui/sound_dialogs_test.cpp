@@ -30,6 +30,23 @@ void Shoot(QWidget* widget, const char* name) {
   widget->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + QLatin1String(name));
 }
 
+// A tenth of a second of a square wave, 16-bit mono at 22050 Hz.
+QByteArray Beep() {
+  const int samples = 2205;
+  QByteArray w;
+  const auto put = [&w](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) w += char((v >> (8 * i)) & 0xFF);
+  };
+  w += "RIFF";
+  put(36 + samples * 2, 4);
+  w += "WAVEfmt ";
+  for (std::uint32_t v : {16u, 1u | (1u << 16), 22050u, 44100u, 2u | (16u << 16)}) put(v, 4);
+  w += "data";
+  put(samples * 2, 4);
+  for (int i = 0; i < samples; ++i) put((i / 25) % 2 ? 0x3000 : 0xD000, 2);
+  return w;
+}
+
 class SoundDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,9 +57,11 @@ class SoundDialogsTest : public ::testing::Test {
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
     qputenv("SDL_DISKAUDIODELAY", "1");
     QDir(root).mkpath(QStringLiteral("Sound"));
-    for (const char* name : {"pin.wav", "tada.wav", "ding.wav"})
-      QFile::copy(QStringLiteral(KOTARI_SOURCE_DIR "/media/") + QLatin1String(name),
-                  root + QStringLiteral("Sound/") + QLatin1String(name));
+    for (const char* name : {"pin.wav", "tada.wav", "ding.wav"}) {
+      QFile f(root + QStringLiteral("Sound/") + QLatin1String(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(Beep());
+    }
     for (const char* folder : {"Music/Loops", "Music/.cache", "Music/Effects", "Sound/Old", "Big"})
       QDir(root).mkpath(QLatin1String(folder));
     for (int i = 0; i < 3000; ++i)
