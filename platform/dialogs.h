@@ -24,6 +24,7 @@ enum class DialogEventKind {
   EditChange,   // an edit field's text changed
   Activate,     // the dialog was activated
   Close,        // the window's close box
+  Expand,       // the player opened a tree item (position = the item)
 };
 
 // Scroll codes, as the game's handlers read them.

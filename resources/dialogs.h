@@ -15,6 +15,8 @@ extern const DialogTemplate kCampaignRecordDialog;  // 148
 extern const DialogTemplate kScoreNameDialog;       // 152
 extern const DialogTemplate kRestNameDialog;        // 154
 extern const DialogTemplate kCommentDialog;         // 157
+extern const DialogTemplate kFolderDialog;          // 108
+extern const DialogTemplate kSoundDialog;           // 114
 
 // Controls of the customize dialog: any sheet size within the limits, chosen with two bars.
 constexpr int kCustomizeColumnsBar = 1024;
