@@ -21,12 +21,21 @@ kotari::GraphicsState& Graphics() {
   return *graphics;
 }
 
+// A run-length picture of the largest size the reader allows takes a few bytes and tens of
+// megabytes to fill; the size limits have tests of their own, so the run keeps to pictures
+// of up to 65,536 pixels (every shape, animated ones with a few frames) and stays fast.
+bool SmallEnough(const kotari::DibInfo& header) {
+  const std::int64_t height = header.height < 0 ? -static_cast<std::int64_t>(header.height) : header.height;
+  return static_cast<std::int64_t>(header.width) * height <= (1 << 16);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kotari;
   const std::span<const std::uint8_t> bytes(data, size);
-  (void)DecodeDib(bytes);
+  if (std::optional<DibInfo> packed = ReadDibInfo(bytes); packed && SmallEnough(*packed))
+    (void)DecodeDib(bytes);
 
   GraphicsState& g = Graphics();
   DropPicture(g);

@@ -163,12 +163,13 @@ TEST_F(CustomizeTest, ScrollRequestsMoveTheBarsWithinTheirRanges) {
     int bar, code, position, expected;
   };
   const Step steps[] = {
-      {kCustomizeColumnsBar, kLineRight, 0, 17},  {kCustomizeColumnsBar, kLineLeft, 0, 16},
-      {kCustomizeColumnsBar, kPageLeft, 0, 11},   {kCustomizeColumnsBar, kThumbPosition, 23, 23},
+      {kCustomizeColumnsBar, kLineRight, 0, 17},   {kCustomizeColumnsBar, kLineLeft, 0, 16},
+      {kCustomizeColumnsBar, kPageLeft, 0, 11},    {kCustomizeColumnsBar, kThumbPosition, 23, 23},
       {kCustomizeColumnsBar, kPageRight, 0, 25},  // 23 + 5 stops at the end of the range
-      {kCustomizeColumnsBar, kThumbTrack, 9, 25}, {kCustomizeColumnsBar, kScrollLeft, 0, 25},
-      {kCustomizeColumnsBar, kEndScroll, 0, 25},  {kCustomizeRowsBar, kPageLeft, 0, 7},
-      {kCustomizeRowsBar, kPageLeft, 0, 6},       {kCustomizeRowsBar, kLineLeft, 0, 6},
+      {kCustomizeColumnsBar, kThumbTrack, 9, 9},  // the value follows the dragged thumb
+      {kCustomizeColumnsBar, kThumbTrack, 99, 25}, {kCustomizeColumnsBar, kScrollLeft, 0, 25},
+      {kCustomizeColumnsBar, kEndScroll, 0, 25},   {kCustomizeRowsBar, kPageLeft, 0, 7},
+      {kCustomizeRowsBar, kPageLeft, 0, 6},        {kCustomizeRowsBar, kLineLeft, 0, 6},
   };
   for (const Step& s : steps) {
     Scroll(s.bar, s.code, s.position);
