@@ -17,9 +17,11 @@ constexpr std::uint32_t kFunctionMove = 4, kFunctionMinimise = 8, kFunctionClose
 constexpr std::uint32_t kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimise = 32;
 
 void SetMotifHints(QWidget* window, std::uint32_t functions, std::uint32_t decorations) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11) return;  // another platform: the flags are all there is
-  xcb_connection_t* connection = x11->connection();
+  // Only on a real X11 display; elsewhere (offscreen, say) the flags are all there is.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
   static constexpr char kName[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
