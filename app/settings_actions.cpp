@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/animation_timer.h"
 #include "app/board_geometry.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
@@ -160,7 +159,8 @@ void SaveSettings(Program& p) {
 
 void Shutdown(Program& p) {
   p.shell.busy = 1;  // the animation steps do nothing from now on
-  StopAnimation(p);
+  p.platform.StopTimer();
+  p.graphics.timerRunning = false;
   SaveSettings(p);
   SaveRecordStores(p);
   // The check was saved above, so the music comes back at the next start.
