@@ -56,11 +56,7 @@ SettingsValues CurrentSettings(Program& p) {
   v.CampaignTane = p.game.CampaignSeed;
   v.ScoreSum = p.shell.campaignScoreSum;
   v.RestSum = p.shell.campaignRestSum;
-  if (const DialogHandle list = p.shell.gameNumberDialog) {
-    const int n = p.platform.ListCount(list, kGameNumberList);
-    for (int i = 0; i < n; ++i)
-      v.specialNumbers.push_back(Utf8ToCp932(p.platform.ListText(list, kGameNumberList, i)));
-  }
+  v.specialNumbers = p.shell.registeredNumbers;
   v.Sound = Mark(p, cmd::Sound);
   v.BGM = Mark(p, cmd::Bgm);
   v.Path = p.shell.soundFolder;
@@ -119,6 +115,7 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   p.shell.waveNames = v.waves;
 
   // The file holds code page 932; the list shows UTF-8.
+  p.shell.registeredNumbers = v.specialNumbers;
   if (p.shell.gameNumberDialog != 0)
     for (const std::string& number : v.specialNumbers)
       p.platform.ListAdd(p.shell.gameNumberDialog, kGameNumberList, Cp932ToUtf8(number));

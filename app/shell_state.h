@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/menu_model.h"
 #include "platform/dialogs.h"
@@ -34,6 +35,10 @@ struct ShellState {
   // of SoundEvent, as start-up reads them; the sound work plays from these.
   std::string soundFolder;
   std::array<std::string, 8> waveNames{};
+
+  // The registered game numbers, top first, as the settings file keeps them (N1, N2, ...):
+  // code page 932 lines of the padded number, a tab and the comment.
+  std::vector<std::string> registeredNumbers;
 
   // Campaign values read at start-up; the campaign work keeps them up to date.
   std::int32_t campaignRest = 5;  // cap on the pieces left
