@@ -58,6 +58,8 @@ class HeadlessPlatform : public Platform {
   void ListSelect(DialogHandle, int, int) override {}
   std::string ListText(DialogHandle, int, int) override { return {}; }
   void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+  void ShowControl(DialogHandle, int, bool) override {}
+  void FocusControl(DialogHandle, int) override {}
   bool ShowOpenFileDialog(FileDialogState&) override { return false; }
   bool ShowSaveFileDialog(FileDialogState&) override { return false; }
   void ShowHelp(const std::string&) override {}
