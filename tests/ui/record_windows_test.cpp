@@ -1,0 +1,168 @@
+// The record windows, Select Game and the campaign settings as real dialogs: the padded
+// columns line up on screen. Set KOTARI_SCREENSHOTS to a folder to keep a picture of each.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <cstdlib>
+#include <set>
+
+#include "platform/qt/dialog_host.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/template_dialog.h"
+#include "records/campaign.h"
+#include "records/game_numbers.h"
+#include "records/records_state.h"
+#include "ui_support.h"
+
+namespace kotari {
+namespace {
+
+void KeepScreenshot(QWidget* w, const char* name) {
+  const char* folder = std::getenv("KOTARI_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  QDir().mkpath(QString::fromUtf8(folder));
+  w->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString::fromUtf8(name) + ".png"));
+}
+
+// The first column with ink at or right of `from` in each row of the list; rows without
+// ink there are left out.
+std::set<int> ColumnStarts(QListWidget* list, int from) {
+  const QImage image = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QColor paper = list->palette().color(QPalette::Base);
+  std::set<int> starts;
+  for (int row = 0; row < list->count(); ++row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    if (list->item(row)->isSelected()) continue;  // other colours
+    int found = -1;
+    for (int x = from; x < image.width() && found < 0; ++x)
+      for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < qGray(paper.rgb()) - 80) {
+          found = x;
+          break;
+        }
+    if (found >= 0) starts.insert(found);
+  }
+  return starts;
+}
+
+class RecordWindowsUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    uitest::App();
+    platform = std::make_unique<qt::QtPlatform>();
+  }
+  std::unique_ptr<qt::QtPlatform> platform;
+  RecordsState state;
+};
+
+TEST_F(RecordWindowsUiTest, ListColumnsLineUpWithDoubleByteNames) {
+  RecordStore& store = state.normalStore;
+  store.key = "16x12(5)";
+  store.highScores = DefaultRecordTable(false, 0);
+  // Single-byte, double-byte, half-width kana, mixed and over-long names, a byte that is no character.
+  store.highScores[1].name = "\x83\x5c\x83\x93\x83\x5c\x83\x93";                          // ソンソン
+  store.highScores[2].name = "\xb6\xc0\xb6\xc5";                                          // ｶﾀｶﾅ
+  store.highScores[3].name = "Bob\x88\x9f\x88\x9f";                                       // Bob亜亜
+  store.highScores[4].name = "\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x96\xbc\x91\x4f\x82\xa0";  // 14 bytes
+  store.highScores[5].name = "No\x80Name";
+  store.highScores[6].value = 123456;
+  store.rests = DefaultRecordTable(true, 0);
+  CreateRecordWindow(*platform, state.recordWindow, store, nullptr);
+  FillRecordWindow(*platform, state.recordWindow, store);
+  platform->ShowDialog(state.recordWindow.handle, true);
+  qt::TemplateDialog* dialog = platform->Dialogs().Find(state.recordWindow.handle);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  auto* scores = qobject_cast<QListWidget*>(dialog->Control(1035));
+  auto* rests = qobject_cast<QListWidget*>(dialog->Control(1057));
+  ASSERT_TRUE(scores && rests);
+  EXPECT_TRUE(scores->isVisible());
+  EXPECT_FALSE(rests->isVisible());
+  // Fixed pitch: every single-byte character one column, a double-byte one two.
+  const QFontMetrics fixed(scores->font());
+  EXPECT_EQ(fixed.horizontalAdvance(QStringLiteral("iiii")), fixed.horizontalAdvance(QStringLiteral("MMMM")));
+  EXPECT_EQ(fixed.horizontalAdvance(QString::fromUtf8("ソ亜")),
+            fixed.horizontalAdvance(QStringLiteral("MMMM")));
+  EXPECT_EQ(scores->item(1)->text(), QString::fromUtf8("ソンソン      \t(96/03/20 00:00:00) \t90"));
+  KeepScreenshot(dialog, "record_window_142");
+
+  // The stamp column starts at the same pixel in every row, right of the longest name, and so
+  // does the value column after it.
+  const QFontMetrics metrics(scores->font());
+  const int nameWidth = metrics.horizontalAdvance(QString(14, QLatin1Char('M')));
+  const std::set<int> stamps = ColumnStarts(scores, nameWidth + 4);
+  EXPECT_EQ(stamps.size(), 1u) << *stamps.begin() << " .. " << *stamps.rbegin();
+  const int stampWidth = metrics.horizontalAdvance(QString(20, QLatin1Char('M')));
+  const std::set<int> values = ColumnStarts(scores, *stamps.begin() + stampWidth);
+  ASSERT_FALSE(values.empty());
+  EXPECT_LE(*values.rbegin() - *values.begin(), 2) << "value column";
+
+  QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1060)), Qt::LeftButton);
+  EXPECT_TRUE(rests->isVisible());
+  EXPECT_FALSE(scores->isVisible());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(dialog->Control(1036))->text(),
+            QStringLiteral("Rest Record       - Matrix 16x12(5)"));
+  KeepScreenshot(dialog, "record_window_142_rest");
+  QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1)), Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(scores->isVisibleTo(dialog));
+}
+
+TEST_F(RecordWindowsUiTest, CampaignRecordWindowWithItsSummary) {
+  RecordStore& store = state.campaignStore;
+  store.key = std::string(kCampaignKey);
+  store.highScores = DefaultRecordTable(false, 0);
+  store.rests = DefaultRecordTable(true, 2);
+  store.rests[0] = {"\x83\x5c\x83\x93", "(26/12/20 05:00:00)", 2.5};
+  CreateRecordWindow(*platform, state.campaignRecordWindow, store, nullptr);
+  FillRecordWindow(*platform, state.campaignRecordWindow, store);
+  SetCampaignSummary(*platform, state.campaignRecordWindow, {4, 10, 5, 7, 301, 4});
+  const DialogHandle d = state.campaignRecordWindow.handle;
+  platform->ShowDialog(d, true);
+  qt::TemplateDialog* dialog = platform->Dialogs().Find(d);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kotari32-Campaign Mode Record"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(dialog->Control(1051))->text(),
+            QStringLiteral("Your Score 100  Rest 1.33"));
+  QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1060)), Qt::LeftButton);
+  auto* rests = qobject_cast<QListWidget*>(dialog->Control(1057));
+  EXPECT_EQ(rests->item(0)->text(), QString::fromUtf8("ソン          \t(26/12/20 05:00:00) \t2.50"));
+  const QFontMetrics metrics(rests->font());
+  const std::set<int> stamps =
+      ColumnStarts(rests, metrics.horizontalAdvance(QString(14, QLatin1Char('M'))) + 4);
+  EXPECT_EQ(stamps.size(), 1u);
+  KeepScreenshot(dialog, "campaign_record_window_148");
+  platform->ShowDialog(d, false);
+}
+
+TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
+  GameNumberState& numbers = state.gameNumbers;
+  numbers.registered = {"12345          \t16x12(5)",
+                        "-42            \t\x82\xa8\x8b\x43\x82\xc9\x93\xfc\x82\xe8"};
+  CreateSelectGameWindow(*platform, numbers, {[](std::int32_t) {}, [] { return std::string("16x12(5)"); }});
+  for (int n : {7, 8, 9}) AddRecentGameNumber(*platform, numbers, n);
+  platform->ShowDialog(numbers.window, true);
+  qt::TemplateDialog* select = platform->Dialogs().Find(numbers.window);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(select));
+  EXPECT_EQ(platform->GetControlText(numbers.window, 1009), "9");
+  EXPECT_EQ(platform->ListText(numbers.window, 1027, 1), "-42            \tお気に入り");
+  KeepScreenshot(select, "select_game_146");
+  platform->ShowDialog(numbers.window, false);
+
+  OpenCampaignSettings(*platform, state.campaign, {[](const CampaignChoice&) {}, [] {}});
+  qt::TemplateDialog* settings = platform->Dialogs().Find(state.campaign.settingsDialog);
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+  EXPECT_EQ(platform->GetControlText(state.campaign.settingsDialog, 1037), "10");
+  KeepScreenshot(settings, "campaign_settings_143");
+  QTest::mouseClick(qobject_cast<QWidget*>(settings->Control(2)), Qt::LeftButton);
+  EXPECT_EQ(state.campaign.settingsDialog, 0);
+}
+
+}  // namespace
+}  // namespace kotari
