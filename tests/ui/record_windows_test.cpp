@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <set>
 
@@ -162,6 +164,34 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   KeepScreenshot(settings, "campaign_settings_143");
   QTest::mouseClick(qobject_cast<QWidget*>(settings->Control(2)), Qt::LeftButton);
   EXPECT_EQ(state.campaign.settingsDialog, 0);
+}
+
+TEST_F(RecordWindowsUiTest, NameDialogOpensFocusedWithNoNameSelectedAndTakesTheTypedName) {
+  bool focused = false, selected = false, closable = true;
+  QTimer::singleShot(0, [&] {
+    const DialogHandle d = platform->Dialogs().FindByTemplate(152);
+    qt::TemplateDialog* dialog = platform->Dialogs().Find(d);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Control(1036));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return edit->hasFocus(); }, 2000));
+    focused = edit->hasFocus();
+    selected = edit->selectedText() == QStringLiteral("No Name");
+    closable = dialog->windowFlags() & Qt::WindowCloseButtonHint;
+    KeepScreenshot(dialog, "record_name_152");
+    QTest::keyClick(dialog, Qt::Key_Escape);  // no Cancel: the dialog stays
+    EXPECT_TRUE(dialog->isVisible());
+    // Japanese arrives through the input method, committed over the selection.
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8("日本語のなまえですよ"));
+    QCoreApplication::sendEvent(edit, &typing);
+    QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1)), Qt::LeftButton);
+  });
+  // Typed over the selection: 20 bytes, cut to 14 without splitting a character.
+  EXPECT_EQ(AskRecordName(*platform, 152), "\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x82\xc8\x82\xdc\x82\xa6");
+  EXPECT_TRUE(focused);
+  EXPECT_TRUE(selected);
+  EXPECT_FALSE(closable);
 }
 
 }  // namespace
