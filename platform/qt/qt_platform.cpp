@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"
