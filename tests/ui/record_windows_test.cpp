@@ -4,18 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <set>
 
+#include "app/program.h"
+#include "app/window_events.h"
+#include "platform/qt/client_view.h"
 #include "platform/qt/dialog_host.h"
+#include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/qt/tool_bar.h"
 #include "records/campaign.h"
 #include "records/game_numbers.h"
 #include "records/records_state.h"
@@ -192,6 +201,116 @@ TEST_F(RecordWindowsUiTest, NameDialogOpensFocusedWithNoNameSelectedAndTakesTheT
   EXPECT_TRUE(focused);
   EXPECT_TRUE(selected);
   EXPECT_FALSE(closable);
+}
+
+// --- the whole game in the real window ---------------------------------------------------
+
+class RecordGameUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    uitest::App();
+    ASSERT_TRUE(dir.isValid());
+    program.shell.startDirectory = dir.path().toStdString() + "/";
+    // Empty tables of the small board take any result; another section stays as it was.
+    QFile ini(dir.filePath(QStringLiteral("Kotari.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Other]\r\nKeep=1\r\n\r\n[S8x6(5)]\r\n\r\n[C8x6(5)]\r\n\r\n");
+    ini.close();
+    platform.Attach(program);
+    StartUp(program);
+    platform.Window()->show();
+    platform.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
+    OnCommand(program, cmd::SheetSmall);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override { platform.Window()->hide(); }
+
+  QPoint CellCentre(int c, int r) {
+    const int s = program.game.geometry.CellSize;
+    const int top = platform.Tools()->isHidden() ? 0 : platform.ToolBarHeight() + 2;
+    return QPoint(2 + c * s + s / 2, top + r * s + s / 2);
+  }
+  std::optional<std::pair<int, int>> FindMove() const {
+    const Board& b = program.game.board;
+    const Geometry& g = program.game.geometry;
+    for (int c = 0; c < g.SheetSizeX; ++c)
+      for (int r = 0; r < g.SheetSizeY; ++r) {
+        const int v = b.at(c, r) & kContentMask;
+        if (v != 0 && ((c + 1 < g.SheetSizeX && (b.at(c + 1, r) & kContentMask) == v) ||
+                       (r + 1 < g.SheetSizeY && (b.at(c, r + 1) & kContentMask) == v)))
+          return std::make_pair(c, r);
+      }
+    return std::nullopt;
+  }
+
+  bool appReady = (uitest::App(), true);
+  QTemporaryDir dir;
+  qt::QtPlatform platform;
+  Program program{platform};
+};
+
+TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
+  // Whichever name dialog comes up is answered by typing, as a player would.
+  int askedTemplate = 0;
+  bool focused = false, selected = false;
+  std::function<void()> answer = [&] {
+    DialogHandle d = platform.Dialogs().FindByTemplate(152);
+    if (d == 0) d = platform.Dialogs().FindByTemplate(154);
+    qt::TemplateDialog* dialog = d ? platform.Dialogs().Find(d) : nullptr;
+    if (!dialog || !dialog->isVisible()) {
+      QTimer::singleShot(20, answer);
+      return;
+    }
+    askedTemplate = dialog->TemplateId();
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Control(1036));
+    focused = edit->hasFocus() || dialog->focusWidget() == edit;
+    selected = edit->selectedText() == QStringLiteral("No Name");
+    KeepScreenshot(dialog, "record_name_dialog");
+    QInputMethodEvent typing;  // 20 bytes, cut to 14
+    typing.setCommitString(QString::fromUtf8("日本語のなまえですよ"));
+    QCoreApplication::sendEvent(edit, &typing);
+    QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1)), Qt::LeftButton);
+  };
+  QTimer::singleShot(20, answer);
+
+  for (int moves = 0; moves < 500 && !program.game.GameOver; ++moves) {
+    const auto move = FindMove();
+    ASSERT_TRUE(move.has_value());
+    QTest::mouseMove(platform.Window()->Client(), CellCentre(move->first, move->second));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.selection.size >= 2; }));
+    QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, CellCentre(move->first, move->second));
+  }
+  ASSERT_TRUE(program.game.GameOver);
+  ASSERT_EQ(askedTemplate, 152);
+  EXPECT_TRUE(focused);
+  EXPECT_TRUE(selected);
+
+  const RecordWindow& window = program.records.recordWindow;
+  qt::TemplateDialog* shown = platform.Dialogs().Find(window.handle);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(uitest::WaitUntil([&] { return shown->isVisible(); }));
+  KeepScreenshot(shown, "record_window_after_a_game");
+  const std::string name = "\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x82\xc8\x82\xdc\x82\xa6";  // 日本語のなまえ
+  const RecordStore& store = program.records.normalStore;
+  ASSERT_EQ(store.highScores.size(), 1u);
+  ASSERT_EQ(store.rests.size(), 1u);
+  EXPECT_EQ(store.highScores[0].name, name);
+  EXPECT_EQ(store.rests[0].name, name);
+  auto* list = qobject_cast<QListWidget*>(shown->Control(1035));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_TRUE(list->item(0)->isSelected());
+  EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8("日本語のなまえ\t(")));
+
+  OnCommand(program, cmd::Exit);
+  QFile file(dir.filePath(QStringLiteral("Kotari.ini")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray ini = file.readAll();
+  EXPECT_TRUE(ini.contains("[Other]\r\nKeep=1\r\n")) << ini.toStdString();
+  const std::string rest = "[C8x6(5)]\r\n" + name + " " + store.rests[0].stamp + "=" +
+                           std::to_string(Rest(program.game.board)) + "\r\n\r\n";
+  EXPECT_TRUE(ini.contains(QByteArray::fromStdString(rest))) << ini.toStdString();
+  EXPECT_TRUE(ini.contains(QByteArray::fromStdString("[S8x6(5)]\r\n" + name + " "))) << ini.toStdString();
 }
 
 }  // namespace
