@@ -221,6 +221,7 @@ class RecordGameUiTest : public ::testing::Test {
     platform.Window()->show();
     platform.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return platform.Window()->isActiveWindow(); }));
     OnCommand(program, cmd::SheetSmall);
     QCoreApplication::processEvents();
   }
@@ -254,12 +255,13 @@ TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
   // Whichever name dialog comes up is answered by typing, as a player would.
   int askedTemplate = 0;
   bool focused = false, selected = false;
+  QObject guard;  // pending retries end with the test
   std::function<void()> answer = [&] {
     DialogHandle d = platform.Dialogs().FindByTemplate(152);
     if (d == 0) d = platform.Dialogs().FindByTemplate(154);
     qt::TemplateDialog* dialog = d ? platform.Dialogs().Find(d) : nullptr;
     if (!dialog || !dialog->isVisible()) {
-      QTimer::singleShot(20, answer);
+      QTimer::singleShot(20, &guard, answer);
       return;
     }
     askedTemplate = dialog->TemplateId();
@@ -272,14 +274,16 @@ TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
     QCoreApplication::sendEvent(edit, &typing);
     QTest::mouseClick(qobject_cast<QWidget*>(dialog->Control(1)), Qt::LeftButton);
   };
-  QTimer::singleShot(20, answer);
+  QTimer::singleShot(20, &guard, answer);
 
   for (int moves = 0; moves < 500 && !program.game.GameOver; ++moves) {
     const auto move = FindMove();
     ASSERT_TRUE(move.has_value());
-    QTest::mouseMove(platform.Window()->Client(), CellCentre(move->first, move->second));
-    ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.selection.size >= 2; }));
-    QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, CellCentre(move->first, move->second));
+    // A pointer that stays where it was reports no move: alternate by a pixel.
+    const QPoint at = CellCentre(move->first, move->second) + QPoint(moves % 2, 0);
+    QTest::mouseMove(platform.Window()->Client(), at);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.selection.size >= 2; })) << moves;
+    QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, at);
   }
   ASSERT_TRUE(program.game.GameOver);
   ASSERT_EQ(askedTemplate, 152);
@@ -303,6 +307,11 @@ TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
   EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8("日本語のなまえ\t(")));
 
   OnCommand(program, cmd::Exit);
+  ASSERT_TRUE(platform.QuitPosted());
+  // The quit reached the application and would end every event loop of later tests at once; a
+  // main loop run to its end clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
   QFile file(dir.filePath(QStringLiteral("Kotari.ini")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray ini = file.readAll();
