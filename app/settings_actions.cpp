@@ -6,16 +6,14 @@
 #include "app/board_geometry.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
+#include "app/record_actions.h"
 #include "app/sound_actions.h"
 #include "app/tile_picture.h"
-#include "persist/cp932_text.h"
 #include "persist/file_dialog.h"
 #include "persist/settings_file.h"
 
 namespace kotari {
 namespace {
-
-constexpr int kGameNumberList = 1027;  // registered numbers in dialog 146
 
 int SnapCellSize(int n) {
   if (n < 5) return 4;
@@ -23,9 +21,6 @@ int SnapCellSize(int n) {
   if (n <= 16) return 16;
   return 32;
 }
-
-// The record stores are written by the record work; until it keeps them, none is written.
-void SaveRecordStores(Program&) {}
 
 std::string SettingsPath(const Program& p) { return p.shell.startDirectory + "Kotari.ini"; }
 
@@ -51,12 +46,13 @@ SettingsValues CurrentSettings(Program& p) {
   v.BarOptionAuto = Mark(p, cmd::BarAuto);
   v.Campaign = Mark(p, cmd::Campaign);
   v.CampaignNo = p.game.GameNumber;
-  v.CampaignRest = p.shell.campaignRest;
-  v.CampaignStage = p.shell.campaignStages;
+  const CampaignState& campaign = p.records.campaign;
+  v.CampaignRest = campaign.cap;
+  v.CampaignStage = campaign.stageCount;
   v.CampaignTane = p.game.CampaignSeed;
-  v.ScoreSum = p.shell.campaignScoreSum;
-  v.RestSum = p.shell.campaignRestSum;
-  v.specialNumbers = p.shell.registeredNumbers;
+  v.ScoreSum = campaign.scoreSum;
+  v.RestSum = campaign.restSum;
+  v.specialNumbers = p.records.gameNumbers.registered;
   v.Sound = Mark(p, cmd::Sound);
   v.BGM = Mark(p, cmd::Bgm);
   v.Path = p.shell.soundFolder;
@@ -93,14 +89,16 @@ void ApplySettings(Program& p, const SettingsValues& v) {
 
   // CampaignNo is at least 0 as read, so this never wraps.
   p.game.GameNumber = v.CampaignNo - 1;
-  p.shell.campaignRest = v.CampaignRest;
-  p.shell.campaignStages = v.CampaignStage;
-  if (p.shell.campaignStages >= p.game.GameNumber && v.Campaign != 0) {
+  CampaignState& campaign = p.records.campaign;
+  campaign.cap = v.CampaignRest;
+  campaign.stageCount = v.CampaignStage;
+  if (campaign.stageCount >= p.game.GameNumber && v.Campaign != 0) {
     SetMenuCheck(p, cmd::Campaign, true);
+    LockCampaignMenus(p);
     p.game.CampaignSeed = v.CampaignTane;
   }
-  p.shell.campaignScoreSum = v.ScoreSum;
-  p.shell.campaignRestSum = v.RestSum;
+  campaign.scoreSum = v.ScoreSum;
+  campaign.restSum = v.RestSum;
 
   p.shell.animationInterval = std::max(v.AnimIntrvl, 5);
   p.shell.MusicPath = v.MIDI;
@@ -114,11 +112,9 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   if (p.shell.soundFolder == p.shell.startDirectory) p.shell.soundFolder += "Sound/";
   p.shell.waveNames = v.waves;
 
-  // The file holds code page 932; the list shows UTF-8.
-  p.shell.registeredNumbers = v.specialNumbers;
-  if (p.shell.gameNumberDialog != 0)
-    for (const std::string& number : v.specialNumbers)
-      p.platform.ListAdd(p.shell.gameNumberDialog, kGameNumberList, Cp932ToUtf8(number));
+  // Kept as the file's code page 932 bytes; the game-number window shows them.
+  p.records.gameNumbers.registered = v.specialNumbers;
+  ShowRestoredGameNumbers(p);
 
   cellSize = SnapCellSize(cellSize);
   SetMenuCheck(p, CellSizeItem(cellSize), true);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/menu_model.h"
 #include "platform/dialogs.h"
@@ -24,27 +23,6 @@ struct ShellState {
   DialogHandle versionDialog = 0;
   DialogHandle historyDialog = 0;
   DialogHandle customizeDialog = 0;
-  DialogHandle recordDialog = 0;          // 142
-  DialogHandle campaignRecordDialog = 0;  // 148
-  DialogHandle gameNumberDialog = 0;      // 146
-  DialogHandle soundDialog = 0;           // 114
-
-  std::string MusicPath;  // "MIDI": the background-music file; may be empty
-
-  // Sound folder (ends in '/') and the wave names of the eight sound events, in the order
-  // of SoundEvent, as start-up reads them; the sound work plays from these.
-  std::string soundFolder;
-  std::array<std::string, 8> waveNames{};
-
-  // The registered game numbers, top first, as the settings file keeps them (N1, N2, ...):
-  // code page 932 lines of the padded number, a tab and the comment.
-  std::vector<std::string> registeredNumbers;
-
-  // Campaign values read at start-up; the campaign work keeps them up to date.
-  std::int32_t campaignRest = 5;  // cap on the pieces left
-  std::int32_t campaignStages = 10;
-  double campaignScoreSum = 0;
-  std::int32_t campaignRestSum = 0;
 };
 
 }  // namespace kotari

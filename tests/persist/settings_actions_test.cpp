@@ -46,7 +46,8 @@ std::string Fixture() {
 TEST_F(SettingsActionsTest, LoadThenSaveKeepsEverySettingAndEveryOtherLine) {
   Write(Ini(), Fixture());
   Start();
-  EXPECT_EQ(p.shell.registeredNumbers, (std::vector<std::string>{"123            \t\x82\xA0 comment", "-5"}));
+  EXPECT_EQ(p.records.gameNumbers.registered,
+            (std::vector<std::string>{"123            \t\x82\xA0 comment", "-5"}));
   SaveSettings(p);
   const std::string written = Read(Ini());
   // The program's state gives back every value read, then the other lines follow unchanged.
@@ -146,7 +147,7 @@ TEST_F(SettingsActionsTest, StartsFromWhatTheFileSays) {
 
 TEST_F(SettingsActionsTest, WindowCloseAndExitBothWriteTheFile) {
   Start();
-  p.shell.registeredNumbers.push_back("77             \t\x82\xA0");
+  p.records.gameNumbers.registered.push_back("77             \t\x82\xA0");
   desktop.window = {200, 120, 200 + 522, 120 + 500};
   OnClose(p);
   EXPECT_EQ(desktop.quitCode, 0);
