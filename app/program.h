@@ -7,7 +7,6 @@
 #include "app/shell_state.h"
 #include "engine/game_state.h"
 #include "graphics/graphics_state.h"
-#include "persist/file_dialog.h"
 #include "platform/platform.h"
 
 namespace kotari {
@@ -23,7 +22,7 @@ struct Program {
   GraphicsState graphics;
   FileDialogState fileDialog;
 
-  // Tests and tools may watch which cells DrawCell draws; null in the game.
+  // Tests and tools may watch which cells the board sync draws; null in the game.
   std::vector<std::pair<int, int>>* drawTrace = nullptr;
 };
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/menu_model.h"
-#include "platform/platform.h"
+#include "platform/dialogs.h"
 
 namespace kotari {
 
 struct ShellState {
   MenuModel menu;
-  std::int32_t busy = 0;       // raised while the board is changed or drawn
+  std::int32_t busy = 0;       // raised while a command or dialog message is handled
   std::string startDirectory;  // ends in '/'
 
   // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.

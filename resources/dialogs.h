@@ -18,4 +18,13 @@ extern const DialogTemplate kCommentDialog;         // 157
 extern const DialogTemplate kFolderDialog;          // 108
 extern const DialogTemplate kSoundDialog;           // 114
 
+// Controls of the customize dialog: any sheet size within the limits, chosen with two bars.
+constexpr int kCustomizeColumnsBar = 1024;
+constexpr int kCustomizeRowsBar = 1025;
+constexpr int kCustomizeSizeText = 1026;  // the " 横 ｘ 縦 " line above the bars
+
+// Controls of the history dialog.
+constexpr int kHistoryScroll = 1024;
+constexpr int kHistoryText = 1036;
+
 }  // namespace kotari

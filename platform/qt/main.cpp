@@ -8,8 +8,8 @@
 #include <climits>
 #include <string>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/desktop_look.h"
 #include "platform/qt/main_window.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"

@@ -1,9 +1,8 @@
-#include "persist/settings.h"
-
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
+#include "app/settings_actions.h"
 #include "support/fake_platform.h"
 
 namespace kotari {

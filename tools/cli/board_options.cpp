@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/move_flow.h"
 #include "tools/cli/arguments.h"
 
 namespace kotari::cli {

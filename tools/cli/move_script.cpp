@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "app/hover.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/history.h"
-#include "engine/move_flow.h"
-#include "engine/selection.h"
+#include "app/undo_redo.h"
 #include "tools/cli/arguments.h"
 
 namespace kotari::cli {

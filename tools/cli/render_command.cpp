@@ -6,13 +6,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/animation_timer.h"
+#include "app/board_painting.h"
+#include "app/hover.h"
 #include "app/layout.h"
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
-#include "engine/selection.h"
-#include "graphics/animation.h"
+#include "app/tile_picture.h"
 #include "graphics/bmp_writer.h"
-#include "graphics/board_drawing.h"
 #include "graphics/tile_sheet.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
@@ -63,13 +64,6 @@ bool ParseRenderOptions(const std::vector<std::string_view>& rest, RenderOptions
   return true;
 }
 
-// The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
-std::array<int, 7> ScoreBarEdges(int boardWidth) {
-  const int outer = boardWidth + 4 + 6;
-  const int e = std::min(60, 5 * ((outer - 20) / 35));
-  return {e, 2 * e, 3 * e, 4 * e, 5 * e, 6 * e, 7 * e + 20};
-}
-
 }  // namespace
 
 int RunRender(std::span<const std::string_view> args) {
@@ -90,7 +84,7 @@ int RunRender(std::span<const std::string_view> args) {
   // an animated one the animated game at cell size 32, keeping the board's pixel size.
   Geometry& g = p.game.geometry;
   g = {board.columns, board.rows, board.cellSize, static_cast<std::int8_t>(board.colours)};
-  CreateTileSheet(p);
+  CreateTileSheet(p.graphics);
   BuildTileSheet(p, options.bitmap ? &*options.bitmap : nullptr);
   if (board.kind == GameKind::Path && p.game.kind != GameKind::Path)
     return Fail("--kind path needs a path tile picture (--bitmap)");
@@ -115,11 +109,13 @@ int RunRender(std::span<const std::string_view> args) {
 
   const int c = g.CellSize;
   const int y0 = BoardTop(p);
-  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX);
+  // The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
+  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX + 4 + 6);
   p.graphics.client.Resize(c * g.SheetSizeX + 4, y0 + c * g.SheetSizeY + 27, kButtonFace);
   RepaintAll(p);
   if (options.hover) {
     SelectGroupAt(p, options.hover->first, options.hover->second);
+    SyncBoard(p);
     // The animated game has no still highlight: its first selection frame stands for it.
     if (p.game.kind == GameKind::AnimatedCluster && p.game.selection.size > 1) SelectionAnimationStep(p);
   }

@@ -1,7 +1,13 @@
 #pragma once
+// Sound effects of the game's events and the background music.
+
+#include "sound/sound_events.h"
 
 namespace kotari {
 struct Program;
+
+void PlayEventSound(Program& p, SoundEvent event);
+void OpenSoundDialog(Program& p);
 
 void StartMusic(Program& p);
 void StopMusic(Program& p);

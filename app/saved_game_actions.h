@@ -1,4 +1,5 @@
 #pragma once
+// Saved games as the program opens, reloads and saves them.
 
 namespace kotari {
 struct Program;

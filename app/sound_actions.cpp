@@ -1,10 +1,13 @@
-#include "sound/music.h"
+#include "app/sound_actions.h"
 
 #include "app/program.h"
 
 namespace kotari {
 
-// Background music arrives with its own work.
+// The events are silent and no music plays.
+void PlayEventSound(Program&, SoundEvent) {}
+void OpenSoundDialog(Program&) {}
+
 void StartMusic(Program&) {}
 void StopMusic(Program&) {}
 void PauseMusic(Program&) {}

@@ -1,10 +1,10 @@
-#include "graphics/geometry.h"
+#include "app/board_geometry.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "app/layout.h"
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
 #include "graphics/tile_sheet.h"
 
@@ -32,6 +32,13 @@ int CellSizeItem(int cellSize) {
       return cmd::CellMicro;
   }
   return 0;
+}
+
+int ColourCountItem(int colours) { return colours >= 3 && colours <= 5 ? cmd::Colours3 + colours - 3 : 0; }
+
+void MoveColourCheck(Program& p, int from, int to) {
+  if (const int item = ColourCountItem(from)) SetMenuCheck(p, item, false);
+  if (const int item = ColourCountItem(to)) SetMenuCheck(p, item, true);
 }
 
 bool SetSheetSize(Program& p, int columns, int rows) {
@@ -67,7 +74,7 @@ bool SetCellSize(Program& p, int n) {
   if (int old = CellSizeItem(g.CellSize)) SetMenuCheck(p, old, false);
   g.CellSize = n;
   SetMenuCheck(p, CellSizeItem(n), true);
-  ScaleTilesToCell(p, n);
+  ScaleTilesToCell(p.graphics, n);
   FitWindowToBoard(p, n * g.SheetSizeX, n * g.SheetSizeY);
   return true;
 }
@@ -76,8 +83,8 @@ bool SetColourCount(Program& p, int n) {
   Geometry& g = p.game.geometry;
   const int b = std::min(n, p.graphics.OfferedColours);
   if (b == g.CellNo) return false;
-  if (b >= 3 && b <= 5) SetMenuCheck(p, cmd::Colours3 + b - 3, true);
-  if (g.CellNo >= 3 && g.CellNo <= 5) SetMenuCheck(p, cmd::Colours3 + g.CellNo - 3, false);
+  if (const int item = ColourCountItem(b)) SetMenuCheck(p, item, true);
+  if (const int item = ColourCountItem(g.CellNo)) SetMenuCheck(p, item, false);
   g.CellNo = static_cast<std::int8_t>(b);
   DrawScoreLegend(p, BoardTop(p));
   return true;

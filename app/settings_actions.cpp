@@ -1,15 +1,14 @@
-#include "persist/settings.h"
+#include "app/settings_actions.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "app/menu.h"
+#include "app/board_geometry.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
-#include "graphics/animation.h"
-#include "graphics/geometry.h"
-#include "graphics/tile_sheet.h"
-#include "sound/music.h"
+#include "app/sound_actions.h"
+#include "app/tile_picture.h"
 
 namespace kotari {
 namespace {
@@ -48,8 +47,8 @@ struct SettingsValues {
   std::string MIDI;
 };
 
-// The values stored in the settings file at `path`. Reading the file arrives with the settings
-// file work; until then every value is its default, as for a missing file.
+// The values stored in the settings file at `path`: no file is read, so every value is its
+// default, as for a missing file.
 SettingsValues ReadSettings(const std::string& path, const std::string& startDirectory) {
   (void)path;
   SettingsValues v;
@@ -66,7 +65,7 @@ int SnapCellSize(int n) {
   return 32;
 }
 
-// Records and the settings file are written with their own work.
+// No record store is kept, so none is written.
 void SaveRecordStores(Program&) {}
 
 }  // namespace
@@ -99,7 +98,6 @@ void LoadSettings(Program& p) {
   p.shell.campaignRest = v.CampaignRest;
   p.shell.campaignStages = v.CampaignStage;
   if (p.shell.campaignStages >= p.game.GameNumber && v.Campaign != 0) {
-    // The campaign work adds the locking of its menus and tool bar here.
     SetMenuCheck(p, cmd::Campaign, true);
     p.game.CampaignSeed = v.CampaignTane;
   }
@@ -127,7 +125,7 @@ void LoadSettings(Program& p) {
   // No picture is loaded yet, so OfferedColours is still that of the built-in one. Fewer than
   // three colours would check an unrelated item (32793 is Redo); three is the least offered.
   colours = std::clamp(colours, 3, std::max(3, p.graphics.OfferedColours));
-  SetMenuCheck(p, cmd::Redo + colours, true);
+  if (const int item = ColourCountItem(colours)) SetMenuCheck(p, item, true);
 
   if (cellSize * columns < 256) columns = 256 / cellSize;
   if (cellSize * rows < 192) rows = 192 / cellSize;

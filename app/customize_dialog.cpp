@@ -1,14 +1,14 @@
-#include "graphics/customize_dialog.h"
+#include "app/customize_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "app/animation_timer.h"
+#include "app/board_geometry.h"
+#include "app/board_painting.h"
+#include "app/play.h"
 #include "app/program.h"
 #include "app/scroll_rule.h"
-#include "engine/move_flow.h"
-#include "graphics/animation.h"
-#include "graphics/board_drawing.h"
-#include "graphics/geometry.h"
 #include "resources/dialogs.h"
 
 namespace kotari {
@@ -87,10 +87,10 @@ void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& ev
     default:
       break;
   }
+  SyncBoard(p);
 }
 
 void OpenCustomizeDialog(Program& p) {
-  p.shell.busy = 1;
   StopAnimation(p);
   if (p.shell.customizeDialog == 0) {
     Program* program = &p;
@@ -100,7 +100,6 @@ void OpenCustomizeDialog(Program& p) {
         });
     p.platform.ShowDialog(p.shell.customizeDialog, true);
   }
-  p.shell.busy = 0;
 }
 
 }  // namespace kotari

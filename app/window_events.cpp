@@ -1,32 +1,44 @@
-#include "app/main_window.h"
+#include "app/window_events.h"
 
 #include <algorithm>
 
+#include "app/animation_timer.h"
+#include "app/board_painting.h"
 #include "app/commands.h"
 #include "app/hidden_dialogs.h"
+#include "app/history_dialog.h"
+#include "app/hover.h"
 #include "app/layout.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/history.h"
-#include "engine/move_flow.h"
+#include "app/settings_actions.h"
+#include "app/sound_actions.h"
+#include "app/undo_redo.h"
 #include "engine/random.h"
-#include "engine/selection.h"
-#include "graphics/animation.h"
-#include "graphics/board_drawing.h"
-#include "persist/settings.h"
 #include "resources/strings.h"
-#include "sound/music.h"
 
 namespace kotari {
 namespace {
 
-// Raises the busy flag for one handler and clears it when the handler returns. Inner
-// operations may clear it earlier; that only lets an animation frame through.
-struct BusyScope {
-  explicit BusyScope(Program& p) : program(p) { program.shell.busy = 1; }
-  ~BusyScope() { program.shell.busy = 0; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-  Program& program;
+// Every window message is handled in one scope, which ends by showing the board changes it
+// made (one rectangle). Messages that may run a nested loop (a command's dialog) raise the
+// busy flag meanwhile, which holds the animation frames back; this is the only place that
+// sets it, apart from OnClose.
+class MessageScope {
+ public:
+  explicit MessageScope(Program& p, bool raiseBusy = true) : program_(p), raised_(raiseBusy) {
+    if (raised_) program_.shell.busy = 1;
+  }
+  ~MessageScope() {
+    SyncBoard(program_);
+    if (raised_) program_.shell.busy = 0;
+  }
+  MessageScope(const MessageScope&) = delete;
+  MessageScope& operator=(const MessageScope&) = delete;
+
+ private:
+  Program& program_;
+  bool raised_;
 };
 
 constexpr int kTileFaceRows = 532;  // the rows below hold images the tile picture places there
@@ -48,31 +60,45 @@ void StartUp(Program& p) {
   LoadSettings(p);
 }
 
-void OnMouseMove(Program& p, int x, int y, unsigned keys) { HoverAt(p, x - 2, y - BoardTop(p), keys); }
+// The pointer and the timer leave the busy flag down: the timer is the animation itself, and
+// the pointer's one question (after a finished game) comes while no animation runs.
+void OnMouseMove(Program& p, int x, int y, unsigned keys) {
+  MessageScope scope(p, false);
+  HoverAt(p, x - 2, y - BoardTop(p), keys);
+}
 
-void OnLeftButtonUp(Program& p, int x, int y) { ClickAt(p, x - 2, y - BoardTop(p)); }
+void OnLeftButtonUp(Program& p, int x, int y) {
+  MessageScope scope(p, false);
+  ClickAt(p, x - 2, y - BoardTop(p));
+}
 
-void OnRightButtonDown(Program& p, int, int) { Undo(p); }
+void OnRightButtonDown(Program& p, int, int) {
+  MessageScope scope(p, false);
+  Undo(p);
+}
 
-// Timer 1 is the only timer: removal or selection animation, then the stored click.
-void OnTimer(Program& p) { AnimationTick(p); }
+// Timer 1 is the only timer: removal or selection animation, then the waiting click.
+void OnTimer(Program& p) {
+  MessageScope scope(p, false);
+  AnimationTick(p);
+}
 
 void OnCommand(Program& p, int command) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   RunCommand(p, command);
   MenuFixUp(p);
 }
 
 void OnKillFocus(Program& p) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   DropWaitingRemoval(p);
 }
 
 // Palettes are computed but a true-colour display has nothing to realise.
-void OnActivate(Program& p, bool) { BusyScope busy(p); }
+void OnActivate(Program& p, bool) { MessageScope scope(p); }
 
 void OnPaint(Program& p, const Rect& update) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   PaintBoard(p, update);
 }
 
@@ -83,17 +109,17 @@ void OnClose(Program& p) {
 }
 
 void OnMinimised(Program& p) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   PauseMusic(p);
 }
 
 void OnRestored(Program& p) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   ResumeMusic(p);
 }
 
 std::string OnToolTipText(Program& p, int command) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   int id = 0;
   switch (command) {
     case cmd::New:
@@ -119,12 +145,12 @@ std::string OnToolTipText(Program& p, int command) {
 }
 
 void OnToolBarRightClick(Program& p) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   if (p.game.history.FurthestMove > 0) ShowHistoryDialog(p);
 }
 
 void OnMusicNotify(Program& p) {
-  BusyScope busy(p);
+  MessageScope scope(p);
   OnMusicEnded(p);
 }
 

@@ -1,10 +1,10 @@
-#include "persist/saved_game.h"
+#include "app/saved_game_actions.h"
 
 #include "app/program.h"
 
 namespace kotari {
 
-// Saved games arrive with their own work; until then Open chooses nothing.
+// No saved game is read or written: Open chooses nothing.
 void LoadSavedGame(Program&, bool) {}
 bool ChooseSavedGame(Program&) { return false; }
 void SaveGame(Program&) {}

@@ -1,4 +1,4 @@
-#include "app/menu.h"
+#include "app/menu_marks.h"
 
 #include "app/program.h"
 

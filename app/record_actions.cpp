@@ -1,10 +1,10 @@
-#include "records/records.h"
+#include "app/record_actions.h"
 
 #include "app/program.h"
 
 namespace kotari {
 
-// Records and campaign arrive with their own work; until then nothing is offered or shown.
+// No record tables are kept: nothing is offered or shown.
 void LoadRecordTables(Program&) {}
 void CheckGameRecord(Program&) {}
 void EndCampaignStage(Program&) {}

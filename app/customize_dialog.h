@@ -3,17 +3,14 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/dialogs.h"
 
 namespace kotari {
 struct Program;
 
-constexpr int kCustomizeColumnsBar = 1024;
-constexpr int kCustomizeRowsBar = 1025;
-constexpr int kCustomizeSizeText = 1026;  // the " 横 ｘ 縦 " line above the bars
-
 // The text line for the two positions.
 std::string CustomizeSizeText(int columns, int rows);
 void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& event);
+void OpenCustomizeDialog(Program& p);
 
 }  // namespace kotari
