@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "platform/qt/desktop_look.h"
-#include "platform/qt/dialog_trees.h"
+#include "platform/qt/dialog_host.h"
 #include "platform/qt/qt_platform.h"
 #include "sound/folder_browser.h"
 
@@ -32,14 +32,13 @@ void BM_OpenFolderBrowserOnThousandsOfFolders(benchmark::State& state) {
   const QString root = dir.path() + QStringLiteral("/");
   for (int i = 0; i < state.range(0); ++i) QDir(root).mkpath(QStringLiteral("big/f%1/inner").arg(i));
   qt::QtPlatform platform;
-  qt::DialogTrees trees(platform.Dialogs());
   const std::vector<Drive> drives{{root.toStdString(), DriveKind::Fixed}};
   // The folder inside: the browser reads the drive, big and f0 along the path.
   const std::string folder = root.toStdString() + "big/f0/";
   std::string result;
   for (auto _ : state) {
     QTimer::singleShot(0, [&] { platform.EndDialog(platform.Dialogs().FindByTemplate(108), 0); });
-    BrowseFolder(platform, trees, drives, folder, result);
+    BrowseFolder(platform, drives, folder, result);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
