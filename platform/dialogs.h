@@ -102,7 +102,8 @@ class GameDialogs {
   // Tree views. images: 16 x 16 ARGB images side by side.
   virtual void TreeSetImages(DialogHandle dialog, int control, const Surface& images) = 0;
   // Adds items under `parent` in the given order.
-  virtual void TreeAdd(DialogHandle dialog, int control, TreeItem parent, std::span<const TreeItemDef> items) = 0;
+  virtual void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+                       std::span<const TreeItemDef> items) = 0;
   // Whether the item shows an open button; an item with children always does.
   virtual void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) = 0;
   // Opens an item (no Expand event); selects it and scrolls it into view (no SelChange).

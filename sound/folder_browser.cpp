@@ -164,8 +164,8 @@ Surface FolderImages() {
   return strip;
 }
 
-int BrowseFolder(GameDialogs& dialogs, const std::vector<Drive>& drives,
-                 const std::string& soundFolder, std::string& folderResult) {
+int BrowseFolder(GameDialogs& dialogs, const std::vector<Drive>& drives, const std::string& soundFolder,
+                 std::string& folderResult) {
   std::optional<FolderTree> model;
   const int result = dialogs.RunModalDialog(kFolderDialog, [&](DialogHandle dialog, const DialogEvent& e) {
     switch (e.kind) {

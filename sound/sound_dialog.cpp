@@ -40,7 +40,7 @@ void Answer(const SoundDialogSetup& s, DialogHandle d, const DialogEvent& e) {
   if (e.kind == DialogEventKind::Init) {
     for (const SoundEventInfo& info : SoundEventTable())
       dialogs.ListAdd(d, kEvents,
-                       SoundDialogLine(info.event, sound.waveNames[static_cast<std::size_t>(info.event)]));
+                      SoundDialogLine(info.event, sound.waveNames[static_cast<std::size_t>(info.event)]));
     dialogs.ListSelect(d, kEvents, 0);
     dialogs.SetControlText(d, kFolder, sound.soundFolder);
     FillWaves(dialogs, d, sound.soundFolder);

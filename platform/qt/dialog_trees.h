@@ -2,8 +2,8 @@
 // The tree-view operations of the desktop (GameDialogs) on the dialogs of a DialogHost, by
 // dialog handle and control id.
 
-#include "platform/qt/dialog_host.h"
 #include "platform/dialogs.h"
+#include "platform/qt/dialog_host.h"
 
 namespace kotari::qt {
 
@@ -14,8 +14,7 @@ class DialogTrees {
   explicit DialogTrees(DialogHost& host) : host_(host) {}
 
   void TreeSetImages(DialogHandle dialog, int control, const Surface& images);
-  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
-               std::span<const TreeItemDef> items);
+  void TreeAdd(DialogHandle dialog, int control, TreeItem parent, std::span<const TreeItemDef> items);
   void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable);
   void TreeExpand(DialogHandle dialog, int control, TreeItem item);
   void TreeSelect(DialogHandle dialog, int control, TreeItem item);

@@ -8,15 +8,15 @@
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"
+#include "platform/qt/dialog_trees.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/midi_player.h"
 #include "platform/qt/score_bar.h"
 #include "platform/qt/tool_bar.h"
 #include "platform/qt/wave_player.h"
-#include "platform/qt/dialog_trees.h"
-#include "platform/qt/midi_player.h"
 #include "resources/menu.h"
 
 namespace kotari::qt {
@@ -259,7 +259,8 @@ void QtPlatform::ListSetTabStops(DialogHandle dialog, int control, std::span<con
 void QtPlatform::TreeSetImages(DialogHandle dialog, int control, const Surface& images) {
   trees_->TreeSetImages(dialog, control, images);
 }
-void QtPlatform::TreeAdd(DialogHandle dialog, int control, TreeItem parent, std::span<const TreeItemDef> items) {
+void QtPlatform::TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+                         std::span<const TreeItemDef> items) {
   trees_->TreeAdd(dialog, control, parent, items);
 }
 void QtPlatform::TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) {
@@ -271,7 +272,9 @@ void QtPlatform::TreeExpand(DialogHandle dialog, int control, TreeItem item) {
 void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
   trees_->TreeSelect(dialog, control, item);
 }
-TreeItem QtPlatform::TreeSelection(DialogHandle dialog, int control) { return trees_->TreeSelection(dialog, control); }
+TreeItem QtPlatform::TreeSelection(DialogHandle dialog, int control) {
+  return trees_->TreeSelection(dialog, control);
+}
 
 // --- files, help, sound, process ---------------------------------------------------------
 

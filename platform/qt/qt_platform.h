@@ -104,7 +104,8 @@ class QtPlatform : public QObject, public Platform {
   std::string ListText(DialogHandle dialog, int control, int index) override;
   void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override;
   void TreeSetImages(DialogHandle dialog, int control, const Surface& images) override;
-  void TreeAdd(DialogHandle dialog, int control, TreeItem parent, std::span<const TreeItemDef> items) override;
+  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+               std::span<const TreeItemDef> items) override;
   void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
   void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
   void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;

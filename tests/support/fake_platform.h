@@ -194,7 +194,9 @@ class FakePlatform : public NullPlatform {
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
   void TreeSetImages(DialogHandle, int, const Surface& strip) override { tree.images = strip; }
   void TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> items) override;
-  void TreeSetExpandable(DialogHandle, int, TreeItem item, bool on) override { tree.items[item].expandable = on; }
+  void TreeSetExpandable(DialogHandle, int, TreeItem item, bool on) override {
+    tree.items[item].expandable = on;
+  }
   void TreeExpand(DialogHandle, int, TreeItem item) override { tree.items[item].expanded = true; }
   void TreeSelect(DialogHandle, int, TreeItem item) override { tree.selection = item; }
   TreeItem TreeSelection(DialogHandle, int) override { return tree.selection; }

@@ -8,16 +8,15 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include <QTest>
-
 #include "app/menu_marks.h"
 #include "app/program.h"
-#include "app/window_events.h"
 #include "app/sound_actions.h"
+#include "app/window_events.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/command_ids.h"
@@ -133,8 +132,8 @@ TEST_F(MidiPlayerTest, TheGameLoopsItsMusicAndPausesItWhileMinimised) {
   EXPECT_NE(again, later.end()) << "nothing after the end";
   double peak = 0;
   for (double l : first) peak = std::max(peak, l);
-  std::printf("music: loudest tenth RMS %.0f; silent from %.1f s after the resume, heard again from %.1f s\n", peak,
-              double(quiet - later.begin()) / 10, double(again - later.begin()) / 10);
+  std::printf("music: loudest tenth RMS %.0f; silent from %.1f s after the resume, heard again from %.1f s\n",
+              peak, double(quiet - later.begin()) / 10, double(again - later.begin()) / 10);
   EXPECT_EQ(platform.MusicModeNow(), MusicMode::Playing);
 
   // BGM off: the music stops at once and for good.
