@@ -110,6 +110,9 @@ class GameDialogs {
   virtual void TreeExpand(DialogHandle dialog, int control, TreeItem item) = 0;
   virtual void TreeSelect(DialogHandle dialog, int control, TreeItem item) = 0;
   virtual TreeItem TreeSelection(DialogHandle dialog, int control) = 0;  // 0 for none
+  virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
+  // Gives the control the keyboard focus; an edit field's text is then all selected.
+  virtual void FocusControl(DialogHandle dialog, int control) = 0;
 };
 
 }  // namespace kotari

@@ -110,6 +110,8 @@ class QtPlatform : public QObject, public Platform {
   void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
   void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
   TreeItem TreeSelection(DialogHandle dialog, int control) override;
+  void ShowControl(DialogHandle dialog, int control, bool visible) override;
+  void FocusControl(DialogHandle dialog, int control) override;
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
