@@ -101,16 +101,16 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   campaign.restSum = v.RestSum;
 
   p.shell.animationInterval = std::max(v.AnimIntrvl, 5);
-  p.shell.MusicPath = v.MIDI;
+  p.sound.MusicPath = v.MIDI;
   if (v.BGM != 0) {
     SetMenuCheck(p, cmd::Bgm, true);
     StartMusic(p);  // before Sound is checked: a failure message comes without a sound
   }
   if (v.Sound != 0) SetMenuCheck(p, cmd::Sound, true);
 
-  p.shell.soundFolder = v.Path;
-  if (p.shell.soundFolder == p.shell.startDirectory) p.shell.soundFolder += "Sound/";
-  p.shell.waveNames = v.waves;
+  p.sound.soundFolder = v.Path;
+  if (p.sound.soundFolder == p.shell.startDirectory) p.sound.soundFolder += "Sound/";
+  p.sound.waveNames = v.waves;
 
   // Kept as the file's code page 932 bytes; the game-number window shows them.
   p.records.gameNumbers.registered = v.specialNumbers;
