@@ -55,9 +55,9 @@ SettingsValues CurrentSettings(Program& p) {
   v.specialNumbers = p.records.gameNumbers.registered;
   v.Sound = Mark(p, cmd::Sound);
   v.BGM = Mark(p, cmd::Bgm);
-  v.Path = p.shell.soundFolder;
-  v.waves = p.shell.waveNames;
-  v.MIDI = p.shell.MusicPath;
+  v.Path = p.sound.soundFolder;
+  v.waves = p.sound.waveNames;
+  v.MIDI = p.sound.MusicPath;
   return v;
 }
 
@@ -157,7 +157,7 @@ void Shutdown(Program& p) {
   SaveSettings(p);
   SaveRecordStores(p);
   // The check was saved above, so the music comes back at the next start.
-  if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.shell.MusicPath)) {
+  if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {
     SetMenuCheck(p, cmd::Bgm, false);
     StopMusic(p);
   }

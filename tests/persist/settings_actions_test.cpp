@@ -120,11 +120,11 @@ TEST_F(SettingsActionsTest, StartsFromWhatTheFileSays) {
        }},
       {"sound folder equal to the start directory", "", "Path=START\r\n",
        [](const Program& q, const FakePlatform&, const std::string& d) {
-         EXPECT_EQ(q.shell.soundFolder, d + "Sound/");
+         EXPECT_EQ(q.sound.soundFolder, d + "Sound/");
        }},
       {"other sound folder as written", "", "Path=/snd/x/\r\nSound=1\r\n",
        [](const Program& q, const FakePlatform& d, const std::string&) {
-         EXPECT_EQ(q.shell.soundFolder, "/snd/x/");
+         EXPECT_EQ(q.sound.soundFolder, "/snd/x/");
          EXPECT_TRUE(d.menu.IsChecked(cmd::Sound));
        }},
       {"a bitmap folder named Campaign", "Bitmap=/pics/Campaign/t.bmp\r\nCampaign=0\r\n", "",
