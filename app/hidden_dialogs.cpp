@@ -4,8 +4,7 @@
 
 namespace kotari {
 
-// The three dialogs arrive with the records work, which creates them here; until then the
-// handles stay 0 and every user of them checks for that.
+// None of the three is made: the handles stay 0, and every user of them checks for that.
 void CreateHiddenDialogs(Program&) {}
 
 }  // namespace kotari

@@ -31,11 +31,11 @@ struct ShellState {
   std::string MusicPath;  // "MIDI": the background-music file; may be empty
 
   // Sound folder (ends in '/') and the wave names of the eight sound events, in the order
-  // of SoundEvent, as start-up reads them; the sound work plays from these.
+  // of SoundEvent, as start-up reads them; the event sounds play from these.
   std::string soundFolder;
   std::array<std::string, 8> waveNames{};
 
-  // Campaign values read at start-up; the campaign work keeps them up to date.
+  // Campaign values as start-up reads them.
   std::int32_t campaignRest = 5;  // cap on the pieces left
   std::int32_t campaignStages = 10;
   double campaignScoreSum = 0;
