@@ -7,6 +7,7 @@
 #include "app/board_geometry.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
+#include "app/record_actions.h"
 #include "app/sound_actions.h"
 #include "app/tile_picture.h"
 
@@ -56,17 +57,12 @@ SettingsValues ReadSettings(const std::string& path, const std::string& startDir
   return v;
 }
 
-constexpr int kGameNumberList = 1027;  // registered numbers in dialog 146
-
 int SnapCellSize(int n) {
   if (n < 5) return 4;
   if (n <= 8) return 8;
   if (n <= 16) return 16;
   return 32;
 }
-
-// No record store is kept, so none is written.
-void SaveRecordStores(Program&) {}
 
 }  // namespace
 
@@ -95,14 +91,16 @@ void LoadSettings(Program& p) {
   }
 
   p.game.GameNumber = v.CampaignNo - 1;
-  p.shell.campaignRest = v.CampaignRest;
-  p.shell.campaignStages = v.CampaignStage;
-  if (p.shell.campaignStages >= p.game.GameNumber && v.Campaign != 0) {
+  CampaignState& campaign = p.records.campaign;
+  campaign.cap = v.CampaignRest;
+  campaign.stageCount = v.CampaignStage;
+  if (campaign.stageCount >= p.game.GameNumber && v.Campaign != 0) {
     SetMenuCheck(p, cmd::Campaign, true);
+    LockCampaignMenus(p);
     p.game.CampaignSeed = v.CampaignTane;
   }
-  p.shell.campaignScoreSum = v.ScoreSum;
-  p.shell.campaignRestSum = v.RestSum;
+  campaign.scoreSum = v.ScoreSum;
+  campaign.restSum = v.RestSum;
 
   p.shell.animationInterval = std::max(v.AnimIntrvl, 5);
   p.shell.MusicPath = v.MIDI;
@@ -117,8 +115,8 @@ void LoadSettings(Program& p) {
   p.shell.waveNames = v.waves;
 
   for (const std::string& number : v.specialNumbers)
-    if (!number.empty() && p.shell.gameNumberDialog != 0)
-      p.platform.ListAdd(p.shell.gameNumberDialog, kGameNumberList, number);
+    if (!number.empty()) p.records.gameNumbers.registered.push_back(number);
+  ShowRestoredGameNumbers(p);
 
   cellSize = SnapCellSize(cellSize);
   SetMenuCheck(p, CellSizeItem(cellSize), true);

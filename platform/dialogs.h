@@ -85,6 +85,9 @@ class GameDialogs {
   virtual std::string ListText(DialogHandle dialog, int control, int index) = 0;
   // Tab stops of a list box, in dialog units.
   virtual void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) = 0;
+  virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
+  // Gives the control the keyboard focus; an edit field's text is then all selected.
+  virtual void FocusControl(DialogHandle dialog, int control) = 0;
 };
 
 }  // namespace kotari

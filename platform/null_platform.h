@@ -63,6 +63,8 @@ class NullPlatform : public Platform {
   void ListSelect(DialogHandle, int, int) override {}
   std::string ListText(DialogHandle, int, int) override { return {}; }
   void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+  void ShowControl(DialogHandle, int, bool) override {}
+  void FocusControl(DialogHandle, int) override {}
 
   bool ShowOpenFileDialog(FileDialogState&) override { return false; }
   bool ShowSaveFileDialog(FileDialogState&) override { return false; }

@@ -26,6 +26,9 @@ struct FakeDialog {
   std::map<int, int> scrollPos;
   std::map<int, std::vector<std::string>> lists;
   std::map<int, int> listSelection;
+  std::map<int, std::vector<int>> tabStops;
+  std::map<int, bool> hidden;  // controls hidden by ShowControl
+  int focus = 0;               // control given the focus
 };
 
 struct FakeMessageBox {
@@ -163,6 +166,13 @@ class FakePlatform : public NullPlatform {
   int ListSelection(DialogHandle dialog, int control) override;
   void ListSelect(DialogHandle dialog, int control, int index) override;
   std::string ListText(DialogHandle dialog, int control, int index) override;
+  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override {
+    dialogs[dialog].tabStops[control].assign(stops.begin(), stops.end());
+  }
+  void ShowControl(DialogHandle dialog, int control, bool visible) override {
+    dialogs[dialog].hidden[control] = !visible;
+  }
+  void FocusControl(DialogHandle dialog, int control) override { dialogs[dialog].focus = control; }
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
