@@ -75,8 +75,8 @@ void LoadSavedGame(Program& p, bool reload) {
 
   game.geometry.CellSize = g.cellSize;
   ApplyTileBitmap(p, g.bitmapPath);
-  // The picture may have started a new game of its own, which forgot the file.
-  if (!game.openSavedGame) return;
+  // The picture may have started a new game of its own, which forgot the file; the checks below
+  // still put the menus in step with what the board now is.
   if (game.kind == GameKind::Cluster && g.largest > 5) {
     ShowError(p, "正しいBitmapファイルがありません");
     ApplyTileBitmap(p, "dummyfile");
