@@ -22,6 +22,7 @@ std::string AskComment(Platform& desktop, const std::string& configuration) {
   desktop.RunModalDialog(kCommentDialog, [&](DialogHandle d, const DialogEvent& e) {
     if (e.kind == DialogEventKind::Init) {
       desktop.SetControlText(d, kCommentEdit, configuration);
+      desktop.FocusControl(d, kCommentEdit);
     } else if (e.kind == DialogEventKind::Command && e.control == 1) {
       comment = desktop.GetControlText(d, kCommentEdit);
       desktop.EndDialog(d, 1);
