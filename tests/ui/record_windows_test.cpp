@@ -299,8 +299,9 @@ TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
   for (int moves = 0; moves < 500 && !program.game.GameOver; ++moves) {
     const auto move = FindMove();
     ASSERT_TRUE(move.has_value());
-    // A pointer that stays where it was reports no move: alternate by a pixel.
-    const QPoint at = CellCentre(move->first, move->second) + QPoint(moves % 2, 0);
+    // A pointer that stays where it was reports no move: come from a point beside it in the cell.
+    const QPoint at = CellCentre(move->first, move->second);
+    QTest::mouseMove(platform.Window()->Client(), at + QPoint(3, 3));
     QTest::mouseMove(platform.Window()->Client(), at);
     ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.selection.size >= 2; })) << moves;
     QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, at);
