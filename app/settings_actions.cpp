@@ -103,16 +103,16 @@ void LoadSettings(Program& p) {
   campaign.restSum = v.RestSum;
 
   p.shell.animationInterval = std::max(v.AnimIntrvl, 5);
-  p.shell.MusicPath = v.MIDI;
+  p.sound.MusicPath = v.MIDI;
   if (v.BGM != 0) {
     SetMenuCheck(p, cmd::Bgm, true);
     StartMusic(p);  // before Sound is checked: a failure message comes without a sound
   }
   if (v.Sound != 0) SetMenuCheck(p, cmd::Sound, true);
 
-  p.shell.soundFolder = v.Path;
-  if (p.shell.soundFolder == p.shell.startDirectory) p.shell.soundFolder += "Sound/";
-  p.shell.waveNames = v.waves;
+  p.sound.soundFolder = v.Path;
+  if (p.sound.soundFolder == p.shell.startDirectory) p.sound.soundFolder += "Sound/";
+  p.sound.waveNames = v.waves;
 
   for (const std::string& number : v.specialNumbers)
     if (!number.empty()) p.records.gameNumbers.registered.push_back(number);
