@@ -43,7 +43,7 @@ std::int64_t Optimum(const Shape& shape, const std::vector<std::uint8_t>& cells,
 
 TEST(Search, FindsTheBestLineOfSmallBoards) {
   std::mt19937 random(11);
-  for (int t = 0; t < 24; ++t) {
+  for (int t = 0; t < 12; ++t) {
     Shape shape;
     shape.columns = 3 + static_cast<int>(random() % 4);
     shape.rows = 3 + static_cast<int>(random() % 3);

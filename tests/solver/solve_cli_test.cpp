@@ -98,7 +98,7 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
 
 TEST_F(SolveCli, OneSeedOneThreadOneLine) {
   // A capped beam is a fixed amount of work; a seed and one thread fix the rest.
-  const std::string args = "solve --number 21 --seconds 60 --threads 1 --seed 5 --width 6";
+  const std::string args = "solve --number 21 --size 10x8 --seconds 60 --threads 1 --seed 5 --width 4";
   ASSERT_EQ(Run(args, "a.txt"), 0);
   ASSERT_EQ(Run(args, "b.txt"), 0);
   EXPECT_EQ(Out("a.txt"), Out("b.txt"));
