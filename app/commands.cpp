@@ -1,20 +1,20 @@
 #include "app/commands.h"
 
+#include "app/board_geometry.h"
+#include "app/board_painting.h"
+#include "app/customize_dialog.h"
 #include "app/layout.h"
-#include "app/menu.h"
+#include "app/menu_marks.h"
+#include "app/play.h"
 #include "app/program.h"
+#include "app/record_actions.h"
+#include "app/saved_game_actions.h"
+#include "app/settings_actions.h"
+#include "app/sound_actions.h"
+#include "app/tile_picture.h"
+#include "app/undo_redo.h"
 #include "app/version_dialog.h"
-#include "engine/history.h"
-#include "engine/move_flow.h"
-#include "graphics/board_drawing.h"
-#include "graphics/geometry.h"
-#include "graphics/tile_sheet.h"
 #include "persist/file_dialog.h"
-#include "persist/saved_game.h"
-#include "persist/settings.h"
-#include "records/records.h"
-#include "sound/music.h"
-#include "sound/sound_events.h"
 
 namespace kotari {
 namespace {
@@ -38,7 +38,7 @@ void ScoreBarCommand(Program& p) {
 }
 
 void BitmapCommand(Program& p) {
-  PrepareFileDialog(p, &p.graphics.tileBitmapPath, "Bitmap", "*.bmp");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.graphics.tileBitmapPath, "Bitmap", "*.bmp");
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return;
   const std::string chosen = p.fileDialog.fileText;
   ApplyTileBitmap(p, chosen);
@@ -51,7 +51,7 @@ void BgmCommand(Program& p) {
     return;
   }
   SetMenuCheck(p, cmd::Bgm, true);
-  PrepareFileDialog(p, &p.shell.MusicPath, "MIDI File", "*.mid;*.rmi");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.MusicPath, "MIDI File", "*.mid;*.rmi");
   if (p.platform.ShowOpenFileDialog(p.fileDialog)) {
     p.shell.MusicPath = p.fileDialog.fileText;
     StartMusic(p);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu.h"
+#include "app/board_painting.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
 #include "graphics/board_drawing.h"
 #include "graphics/tile_bitmap.h"
@@ -32,25 +33,6 @@ Surface ToolBarImages() {
   const int h = std::min(strip.height, decoded->height);
   for (int y = 0; y < h; ++y) std::copy_n(decoded->Row(y), w, strip.Row(y));
   return strip;
-}
-
-void FillRect(Surface& s, int x, int y, int w, int h, std::uint32_t colour) {
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + w, s.width), y1 = std::min(y + h, s.height);
-  for (int row = y0; row < y1; ++row) std::fill(s.Row(row) + x0, s.Row(row) + std::max(x0, x1), colour);
-}
-
-// Copies a w x h block, clipped to both surfaces.
-void CopyBlock(const Surface& from, int sx, int sy, Surface& to, int dx, int dy, int w, int h) {
-  for (int j = 0; j < h; ++j) {
-    const int fy = sy + j, ty = dy + j;
-    if (fy < 0 || fy >= from.height || ty < 0 || ty >= to.height) continue;
-    for (int i = 0; i < w; ++i) {
-      const int fx = sx + i, tx = dx + i;
-      if (fx < 0 || fx >= from.width || tx < 0 || tx >= to.width) continue;
-      to.At(tx, ty) = from.At(fx, fy);
-    }
-  }
 }
 
 // One legend icon: copied from the tile sheet and framed one pixel outside it.
@@ -108,7 +90,6 @@ void CreateToolBar(Program& p) {
 void CreateScoreBar(Program& p) { p.platform.CreateScoreBar(); }
 
 void FitWindowToBoard(Program& p, int w, int h) {
-  p.shell.busy = 1;
   Rect outer = p.platform.WindowRect();
   Rect client = p.platform.ClientRect();
   const int dx = outer.Width() - client.Width() + 4;
@@ -129,7 +110,6 @@ void FitWindowToBoard(Program& p, int w, int h) {
   p.graphics.client.Resize(client.Width(), client.Height(), kButtonFace);
   ClearBoardArea(p);
   UpdateMoveCounter(p);
-  p.shell.busy = 0;
 }
 
 void ClearBoardArea(Program& p) {
@@ -137,7 +117,7 @@ void ClearBoardArea(Program& p) {
   const int top = BoardTop(p) - 2;
   int bottom = client.Height();
   if (IsMenuChecked(p, cmd::ScoreBar)) bottom -= p.platform.ScoreBarHeight();
-  FillRect(p.graphics.client, 0, top, client.Width(), bottom - top, kButtonFace);
+  FillArea(p.graphics.client, 0, top, client.Width(), bottom - top, kButtonFace);
   // The board frame and the legend band went with the fill: the window paints them again.
   p.platform.RequestRepaint();
 }
@@ -168,11 +148,10 @@ void UpdateScoreBar(Program& p) {
 
 void DrawScoreLegend(Program& p, int y0) {
   if (!IsMenuChecked(p, cmd::ScoreBar)) return;
-  p.shell.busy = 1;
   const Geometry& g = p.game.geometry;
   const int bandTop = y0 + g.CellSize * g.SheetSizeY + 3;
   const int width = p.graphics.client.width;
-  FillRect(p.graphics.client, 0, bandTop, width, kLegendBandHeight, kButtonFace);
+  FillArea(p.graphics.client, 0, bandTop, width, kLegendBandHeight, kButtonFace);
 
   const int y = bandTop + 1;
   const auto& edges = p.shell.scoreBarEdges;
@@ -185,7 +164,6 @@ void DrawScoreLegend(Program& p, int y0) {
   DrawLegendIcon(p, edges[4] + 4, y, 0, 532, 20);   // pointing hand over the selection part
   DrawLegendIcon(p, edges[5] + 4, y, 20, 532, 40);  // SCORE label over the score part
   p.platform.Invalidate({0, bandTop, width, bandTop + kLegendBandHeight});
-  p.shell.busy = 0;
 }
 
 void EnableToolButton(Program& p, int command, bool on) { p.platform.EnableToolButton(command, on); }

@@ -7,8 +7,8 @@
 #include "app/shell_state.h"
 #include "engine/game_state.h"
 #include "graphics/graphics_state.h"
-#include "persist/file_dialog.h"
 #include "platform/platform.h"
+#include "records/records_state.h"
 
 namespace kotari {
 
@@ -22,8 +22,9 @@ struct Program {
   GameState game;
   GraphicsState graphics;
   FileDialogState fileDialog;
+  RecordsState records;  // record stores and windows, campaign, game numbers
 
-  // Tests and tools may watch which cells DrawCell draws; null in the game.
+  // Tests and tools may watch which cells the board sync draws; null in the game.
   std::vector<std::pair<int, int>>* drawTrace = nullptr;
 };
 

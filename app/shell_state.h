@@ -6,23 +6,24 @@
 #include <string>
 
 #include "app/menu_model.h"
-#include "platform/platform.h"
+#include "platform/dialogs.h"
 
 namespace kotari {
 
 struct ShellState {
   MenuModel menu;
-  std::int32_t busy = 0;       // raised while the board is changed or drawn
+  std::int32_t busy = 0;       // raised while a command or dialog message is handled
   std::string startDirectory;  // ends in '/'
+
+  // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.
+  std::string dataFolder = KOTARI_SOURCE_DIR "/";
+
   std::array<int, 7> scoreBarEdges{};
   int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
   DialogHandle versionDialog = 0;
   DialogHandle historyDialog = 0;
   DialogHandle customizeDialog = 0;
-  DialogHandle recordDialog = 0;          // 142
-  DialogHandle campaignRecordDialog = 0;  // 148
-  DialogHandle gameNumberDialog = 0;      // 146
-  DialogHandle soundDialog = 0;           // 114
+  DialogHandle soundDialog = 0;  // 114
 
   std::string MusicPath;  // "MIDI": the background-music file; may be empty
 
@@ -30,12 +31,6 @@ struct ShellState {
   // of SoundEvent, as start-up reads them; the sound work plays from these.
   std::string soundFolder;
   std::array<std::string, 8> waveNames{};
-
-  // Campaign values read at start-up; the campaign work keeps them up to date.
-  std::int32_t campaignRest = 5;  // cap on the pieces left
-  std::int32_t campaignStages = 10;
-  double campaignScoreSum = 0;
-  std::int32_t campaignRestSum = 0;
 };
 
 }  // namespace kotari

@@ -5,9 +5,12 @@
 
 #include <random>
 
+#include "app/board_painting.h"
+#include "app/hover.h"
+#include "app/new_game.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/generate.h"
-#include "engine/history.h"
+#include "app/undo_redo.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
 #include "support/fake_platform.h"
@@ -52,10 +55,13 @@ void BM_UndoAtEndOfLongGame(benchmark::State& state) {
   p.game.GameNumber = 20261220;
   StartGame(p, true);
   const int moves = PlayRandomGame(p, 7);
+  SyncBoard(p);
   for (auto _ : state) {
     Undo(p);
+    SyncBoard(p);
     state.PauseTiming();
     Redo(p);
+    SyncBoard(p);
     state.ResumeTiming();
   }
   state.counters["moves"] = moves;
@@ -70,10 +76,13 @@ void BM_UndoAtEndOfLongPathGame(benchmark::State& state) {
   p.game.GameNumber = 4242;
   StartGame(p, true);
   const int moves = PlayRandomGame(p, 11);
+  SyncBoard(p);
   for (auto _ : state) {
     Undo(p);
+    SyncBoard(p);
     state.PauseTiming();
     Redo(p);
+    SyncBoard(p);
     state.ResumeTiming();
   }
   state.counters["moves"] = moves;
@@ -81,7 +90,7 @@ void BM_UndoAtEndOfLongPathGame(benchmark::State& state) {
 BENCHMARK(BM_UndoAtEndOfLongPathGame)->Unit(benchmark::kMillisecond);
 
 // Selecting anew a group that is the whole board: the old highlight of 32,000 cells is
-// cleared and redrawn, the flood flags all of them again and draws them highlighted.
+// cleared, the flood flags all of them again, and the sync finds them shown as they are.
 void BM_SelectWholeBoardGroup(benchmark::State& state) {
   QuietDesktop desktop;
   Program p(desktop);
@@ -90,6 +99,7 @@ void BM_SelectWholeBoardGroup(benchmark::State& state) {
   int column = 0;
   for (auto _ : state) {
     SelectGroupAt(p, column, 80);
+    SyncBoard(p);
     column = (column + 1) % 200;
     benchmark::DoNotOptimize(p.game.selection.size);
   }
@@ -107,7 +117,7 @@ void BM_FloodWholeBoard(benchmark::State& state) {
     for (auto& cell : p.game.board.cells) cell &= static_cast<std::uint8_t>(~SelectedFlag);
     p.game.selection = {1, 100, 100, 80, 80};
     p.game.board.at(100, 80) |= SelectedFlag;
-    FloodCluster(p, 100, 80, 2);
+    FloodCluster(p.game, 100, 80, 2);
     benchmark::DoNotOptimize(p.game.selection.size);
   }
   state.counters["cells"] = p.game.selection.size;

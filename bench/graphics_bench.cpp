@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/board_painting.h"
+#include "app/hover.h"
 #include "app/program.h"
+#include "app/tile_picture.h"
 #include "engine/selection.h"
 #include "graphics/bmp_writer.h"
-#include "graphics/board_drawing.h"
 #include "graphics/tile_sheet.h"
 #include "support/fake_platform.h"
 
@@ -25,9 +27,9 @@ struct LargestBoard {
   explicit LargestBoard(int cellSize = 4) {
     p.game.kind = GameKind::Cluster;
     p.game.geometry = {800 / cellSize, 640 / cellSize, cellSize, 5};
-    CreateTileSheet(p);
+    CreateTileSheet(p.graphics);
     BuildTileSheet(p, nullptr);
-    ScaleTilesToCell(p, cellSize);
+    ScaleTilesToCell(p.graphics, cellSize);
     p.graphics.client.Resize(804, 644 + 24, kButtonFace);
     for (int i = 0; i < p.game.geometry.SheetSizeX; ++i)
       for (int j = 0; j < p.game.geometry.SheetSizeY; ++j)
@@ -80,7 +82,7 @@ void BM_ScaleTilesToCell(benchmark::State& state) {
   LargestBoard b;
   int sizes[] = {32, 16, 8, 4};
   int n = 0;
-  for (auto _ : state) ScaleTilesToCell(b.p, sizes[n++ % 4]);
+  for (auto _ : state) ScaleTilesToCell(b.p.graphics, sizes[n++ % 4]);
 }
 BENCHMARK(BM_ScaleTilesToCell)->Unit(benchmark::kMicrosecond);
 
@@ -100,6 +102,7 @@ void BM_HoverSwapsWholeBoardGroups(benchmark::State& state) {
       SelectGroupAt(b.p, 0, 0);
     else
       SelectGroupAt(b.p, 1, 159);
+    SyncBoard(b.p);
     flip = !flip;
   }
   state.counters["group"] = b.p.game.selection.size;

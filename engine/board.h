@@ -16,6 +16,10 @@ constexpr int kBoardCells = kMaxColumns * kMaxRows;
 constexpr std::uint8_t SelectedFlag = 0x20;
 constexpr std::uint8_t kContentMask = 0x0F;
 
+// A cell of the current group carries the flag; no cell byte has a higher bit, so any byte
+// from the flag up counts as flagged.
+constexpr bool IsSelected(std::uint8_t cell) { return cell >= SelectedFlag; }
+
 // Path piece arms.
 constexpr std::uint8_t kArmUp = 1;
 constexpr std::uint8_t kArmDown = 2;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/board.h"
 #include "engine/random.h"
@@ -49,7 +48,6 @@ struct GameState {
   bool RedoFlag = false;
   std::int32_t GameOver = 0;
   std::optional<std::string> openSavedGame;  // native path of an opened saved game
-  std::vector<std::uint8_t> redrawCopy;      // kept for the whole run: no allocation per move
   // While Undo replays a settled board (no gaps in a column, empty columns only at the right),
   // the number of non-empty columns; -1 otherwise. Lets each replayed move skip the columns
   // it cannot change.

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/menu.h"
-#include "app/program.h"
 #include "engine/board_limits.h"
-#include "graphics/animation.h"
-#include "persist/saved_game.h"
-#include "records/records.h"
 
 namespace kotari {
 
@@ -29,6 +24,12 @@ std::uint16_t BorderRedraws(int column, int row, int columns, int rows) {
   if (column == columns - 1) return top ? bits({1, 4, 5}) : bottom ? bits({2, 4, 6}) : bits({4});
   return top ? bits({1}) : bottom ? bits({2}) : 0;
 }
+
+std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace
 
 void FillBoard(GameState& game) {
   const int columns = BoardColumns(game), rows = BoardRows(game);
@@ -59,53 +60,19 @@ void FillBoard(GameState& game) {
   }
 }
 
-std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+void NextGameNumber(GameState& game, bool campaign) {
+  if (campaign) {
+    game.GameNumber = WrappingSum(game.GameNumber, 1);
+    return;
+  }
+  const int high = RandomNext(game.random);
+  const int low = RandomNext(game.random);
+  game.GameNumber = high * 32768 + low;
+  if (RandomBelow(game.random, 2) == 0) game.GameNumber = -game.GameNumber;
 }
 
-}  // namespace
-
-void GenerateBoard(Program& p, bool again) {
-  GameState& game = p.game;
-  StopAnimation(p);
-  game.removal = RemovalState::Idle;
-  game.score = 0;
-  if (!again) {
-    game.openSavedGame.reset();
-    if (IsMenuChecked(p, cmd::Campaign)) {
-      game.GameNumber = WrappingSum(game.GameNumber, 1);
-    } else {
-      const int high = RandomNext(game.random);
-      const int low = RandomNext(game.random);
-      game.GameNumber = high * 32768 + low;
-      if (RandomBelow(game.random, 2) == 0) game.GameNumber = -game.GameNumber;
-      AddRecentGameNumber(p, game.GameNumber);
-    }
-  }
+void SeedCurrentBoard(GameState& game) {
   SeedBoard(game.random, WrappingSum(game.GameNumber, game.CampaignSeed));
-  if (game.openSavedGame) {
-    game.selection.size = 0;
-    LoadSavedGame(p, game.ReplayFlag);
-  }
-  // A saved game that could not be read is forgotten by its loader; the numbered board stands in.
-  if (!game.openSavedGame) FillBoard(game);
-  UpdateTitle(p);
 }
-
-std::string TitleText(const Program& p) {
-  std::string text = p.game.kind == GameKind::Path ? "Tadori " : "Kuzumi ";
-  if (IsMenuChecked(p, cmd::Campaign)) text += "Campaign ";
-  if (p.game.openSavedGame) {
-    const std::string& path = *p.game.openSavedGame;
-    const auto slash = path.rfind('/');
-    text += slash == std::string::npos ? path : path.substr(slash + 1);
-  } else {
-    text += '#';
-    text += std::to_string(p.game.GameNumber);
-  }
-  return text;
-}
-
-void UpdateTitle(Program& p) { p.platform.SetCaption(TitleText(p)); }
 
 }  // namespace kotari

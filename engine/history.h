@@ -1,12 +1,25 @@
 #pragma once
+// Replaying the recorded moves: silently onto a fresh board for Undo, one at a time for Redo.
+
+#include <optional>
+
+#include "engine/game_state.h"
+#include "engine/removal.h"
 
 namespace kotari {
-struct Program;
 
-void Undo(Program& p);
-void Redo(Program& p);
-void PreviewRedo(Program& p);
-void ShowHistoryDialog(Program& p);
-void CloseHistoryDialog(Program& p);  // closes it without effect, if open
+// The number of non-empty columns when no column has a gap and the empty columns are all at
+// the right; -1 for any other board.
+int SettledColumns(const GameState& game);
+// Replays the first `count` recorded moves on the board as generated: board, score and
+// counters change, the history does not. A recorded cell that is no group of this board (the
+// saved game changed on disk) is skipped.
+void ReplayMoves(GameState& game, int count);
+// The recorded move Redo would replay next, if there is one.
+std::optional<MoveEntry> NextRecordedMove(const GameState& game);
+// Replays entry MoveCount and records it again. A recorded cell that is no longer a group of
+// two or more belongs to another board: the moves from there on cannot be replayed, and the
+// redo limit comes back to the moves made. Nothing when no move was replayed.
+std::optional<MoveResult> ReplayNextMove(GameState& game);
 
 }  // namespace kotari

@@ -1,16 +1,22 @@
 #pragma once
+// Whether a move can be made, and a whole move as the backend plays it.
+
+#include <optional>
+
+#include "engine/game_state.h"
+#include "engine/removal.h"
 
 namespace kotari {
-struct Program;
 
-void ClickAt(Program& p, int x, int y);
-// A click on the highlighted group at that cell, without the end-of-game handling: true when
-// a move was made (GameOver is then up to date).
-bool PlayMoveAt(Program& p, int column, int row);
-bool ClusterMovesLeft(const Program& p);
-bool PathMovesLeft(const Program& p);
-int IsGameOver(const Program& p);
-void StartGame(Program& p, bool again);
-void RetryPrompt(Program& p);
+bool ClusterMovesLeft(const GameState& game);
+bool PathMovesLeft(const GameState& game);
+// 1 when the game's kind has no move left, else 0.
+int IsGameOver(const GameState& game);
+// A click on the cell takes a group: it is flagged, the group has two cells or more, and the
+// history has room for the move.
+bool CanPlayAt(const GameState& game, int column, int row);
+// Selects the group under the cell and takes it when it can be taken, updating GameOver; the
+// whole move without drawing, sound or waiting. Nothing when no move was made.
+std::optional<MoveResult> PlayMove(GameState& game, int column, int row);
 
 }  // namespace kotari

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/layout.h"
-#include "app/program.h"
 #include "engine/board_limits.h"
-#include "graphics/animation.h"
-#include "graphics/board_drawing.h"
 
 namespace kotari {
 
@@ -105,29 +101,13 @@ void CloseUpSettled(GameState& game, int left, int right, int rows) {
 
 }  // namespace
 
-void RemoveSelection(Program& p, int column, int row) {
-  GameState& game = p.game;
-  p.shell.busy = 1;
-  StopAnimation(p);
-  if (!OnBoard(game, column, row)) {
-    p.shell.busy = 0;
-    return;
-  }
-
-  if (game.kind == GameKind::AnimatedCluster && game.removal == RemovalState::Idle && !game.ReplayFlag &&
-      !game.RedoFlag) {
-    game.storedColumn = column;
-    game.storedRow = row;
-    game.animationFrame = 0;
-    game.removal = RemovalState::Running;
-    StartAnimationTimer(p);
-    p.shell.busy = 0;
-    return;
-  }
-  game.removal = RemovalState::Idle;
-
+MoveResult RemoveGroup(GameState& game, int column, int row) {
+  MoveResult result;
+  if (!OnBoard(game, column, row)) return result;
   const std::int64_t n = game.selection.size;
-  game.score += static_cast<double>((n - 2) * (n - 2));
+  result.removed = static_cast<int>(n);
+  result.scoreChange = static_cast<double>((n - 2) * (n - 2));
+  game.score += result.scoreChange;
   const int content = game.board.at(column, row) & kContentMask;
   if (game.kind == GameKind::Path)
     game.board.RemainingCount[1] -= static_cast<std::int32_t>(n);
@@ -144,42 +124,26 @@ void RemoveSelection(Program& p, int column, int row) {
       ++history.MoveCount;
     }
     game.selection.size = 0;
-    UpdateScoreBar(p);
-    UpdateMoveCounter(p);
-    if (game.redrawCopy.size() < kBoardCells) game.redrawCopy.resize(kBoardCells);
-    std::memcpy(game.redrawCopy.data(), game.board.cells.data(),
-                static_cast<std::size_t>(columns) * kColumnStride);
   }
 
   const Selection& s = game.selection;
   const int left = std::max(s.left, 0), right = std::min(s.right, columns - 1);
   const int top = std::max(s.top, 0), bottom = std::min(s.bottom, rows - 1);
-  int redrawLast = right;
+  result.firstColumn = left;
+  result.lastColumn = right;
   if (left <= right && top <= bottom) {
     for (int c = left; c <= right; ++c) {
       std::uint8_t* cells = &game.board.at(c, 0);
       for (int r = top; r <= bottom; ++r)
-        if (cells[r] > 31) cells[r] = 0;
+        if (IsSelected(cells[r])) cells[r] = 0;
       FallColumn(cells, top, bottom);
     }
     if (game.ReplayFlag && game.replayColumns > right && game.replayColumns <= columns)
       CloseUpSettled(game, left, right, rows);
     else
-      redrawLast = CloseUpColumns(game.board, left, right, columns, rows);
+      result.lastColumn = CloseUpColumns(game.board, left, right, columns, rows);
   }
-
-  if (game.ReplayFlag) {
-    p.shell.busy = 0;
-    return;
-  }
-  const int y0 = BoardTop(p);
-  for (int c = left; c <= redrawLast; ++c) {
-    const std::uint8_t* now = &game.board.at(c, 0);
-    const std::uint8_t* before = &game.redrawCopy[static_cast<std::size_t>(c) * kColumnStride];
-    for (int r = 0; r < rows; ++r)
-      if (now[r] != before[r]) DrawCell(p, c, r, y0);
-  }
-  p.shell.busy = 0;
+  return result;
 }
 
 }  // namespace kotari

@@ -1,17 +1,8 @@
 #include "engine/selection.h"
 
 #include <algorithm>
-#include <string>
 
-#include "app/layout.h"
-#include "app/menu.h"
-#include "app/program.h"
 #include "engine/board_limits.h"
-#include "engine/history.h"
-#include "engine/move_flow.h"
-#include "graphics/animation.h"
-#include "graphics/board_drawing.h"
-#include "records/records.h"
 
 namespace kotari {
 
@@ -56,22 +47,21 @@ constexpr std::uint8_t Opposite(std::uint8_t arm) {
 
 }  // namespace
 
-void FloodCluster(Program& p, int column, int row, std::uint8_t colour) {
+void FloodCluster(GameState& game, int column, int row, std::uint8_t colour) {
   // Empty cells never join a group, and an empty start has no group to grow.
-  if (!OnBoard(p.game, column, row) || (colour & kContentMask) == 0) return;
-  Flood(p.game, column, row, colour,
+  if (!OnBoard(game, column, row) || (colour & kContentMask) == 0) return;
+  Flood(game, column, row, colour,
         [colour](std::uint8_t, std::uint8_t to, std::uint8_t) { return to == colour; });
 }
 
-void FloodPath(Program& p, int column, int row, std::uint8_t arms) {
-  if (!OnBoard(p.game, column, row)) return;
-  Flood(p.game, column, row, arms, [](std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
-    return (from & direction) != 0 && to < 32 && (to & Opposite(direction)) != 0;
+void FloodPath(GameState& game, int column, int row, std::uint8_t arms) {
+  if (!OnBoard(game, column, row)) return;
+  Flood(game, column, row, arms, [](std::uint8_t from, std::uint8_t to, std::uint8_t direction) {
+    return (from & direction) != 0 && !IsSelected(to) && (to & Opposite(direction)) != 0;
   });
 }
 
-void FlagGroupFrom(Program& p, int column, int row) {
-  GameState& game = p.game;
+void FlagGroupFrom(GameState& game, int column, int row) {
   Selection& s = game.selection;
   s.size = 1;
   s.left = s.right = column;
@@ -80,82 +70,32 @@ void FlagGroupFrom(Program& p, int column, int row) {
   cell = static_cast<std::uint8_t>(cell | SelectedFlag);
   const std::uint8_t content = cell & kContentMask;
   if (game.kind == GameKind::Path)
-    FloodPath(p, column, row, content);
+    FloodPath(game, column, row, content);
   else
-    FloodCluster(p, column, row, content);
+    FloodCluster(game, column, row, content);
 }
 
-void SelectGroupAt(Program& p, int column, int row) {
-  GameState& game = p.game;
-  StopAnimation(p);
-  const int y0 = BoardTop(p);
-  Selection& s = game.selection;
-
+void ClearSelectionFlags(GameState& game) {
+  const Selection& s = game.selection;
   const int right = std::min(s.right, BoardColumns(game) - 1);
   const int bottom = std::min(s.bottom, BoardRows(game) - 1);
   for (int c = std::max(s.left, 0); c <= right; ++c) {
-    for (int r = std::max(s.top, 0); r <= bottom; ++r) {
-      std::uint8_t& cell = game.board.at(c, r);
-      if (cell > 31) {
-        cell = static_cast<std::uint8_t>(cell & ~SelectedFlag);
-        DrawCell(p, c, r, y0);
-      }
-    }
+    std::uint8_t* cells = &game.board.at(c, 0);
+    for (int r = std::max(s.top, 0); r <= bottom; ++r)
+      cells[r] = static_cast<std::uint8_t>(cells[r] & ~SelectedFlag);
   }
-
-  s.left = s.right = column;
-  s.top = s.bottom = row;
-  std::uint8_t& cell = game.board.at(column, row);
-  if ((cell & kContentMask) == 0) {
-    s.size = 0;
-  } else {
-    FlagGroupFrom(p, column, row);
-    if (s.size > 1) {
-      if (game.kind == GameKind::AnimatedCluster) {
-        StartAnimationTimer(p);
-        game.animationFrame = 0;
-      } else {
-        for (int c = s.left; c <= s.right; ++c)
-          for (int r = s.top; r <= s.bottom; ++r)
-            if (game.board.at(c, r) > 31) DrawCell(p, c, r, y0);
-      }
-    }
-  }
-  p.shell.busy = 0;
 }
 
-void HoverAt(Program& p, int x, int y, unsigned keys) {
-  GameState& game = p.game;
-  if (!p.platform.HasFocus() || game.removal != RemovalState::Idle) return;
-  HideRecordWindows(p);
-  CloseHistoryDialog(p);
-
-  const int cellSize = CellPixels(game);
-  const bool shiftOnly = keys == kKeyShift;
-  const bool autoBars = IsMenuChecked(p, cmd::BarAuto);
-  const bool shiftBars = !autoBars && IsMenuChecked(p, cmd::BarShift);
-  if (!IsMenuChecked(p, cmd::ToolBar) && (autoBars || shiftBars)) {
-    if (autoBars ? y < cellSize / 4 : shiftOnly) {
-      p.platform.ShowToolBar(true);
-      return;
-    }
-    if (p.platform.IsToolBarVisible()) p.platform.ShowToolBar(false);
-  }
-  if (!IsMenuChecked(p, cmd::ScoreBar) && (autoBars || shiftBars)) {
-    if (autoBars ? y > cellSize * BoardRows(game) - cellSize / 4 : shiftOnly) {
-      p.platform.ShowScoreBar(true);
-      return;
-    }
-    if (p.platform.IsScoreBarVisible()) p.platform.ShowScoreBar(false);
-  }
-
-  if (game.GameOver) RetryPrompt(p);
-
-  const int column = std::clamp(x / cellSize, 0, BoardColumns(game) - 1);
-  const int row = std::clamp(y / cellSize, 0, BoardRows(game) - 1);
-  if (game.board.at(column, row) > 31) return;
-  SelectGroupAt(p, column, row);
-  p.platform.SetScoreBarText(5, game.selection.size > 0 ? std::to_string(game.selection.size) : " ");
+int SelectGroup(GameState& game, int column, int row) {
+  ClearSelectionFlags(game);
+  Selection& s = game.selection;
+  s.left = s.right = column;
+  s.top = s.bottom = row;
+  if ((game.board.at(column, row) & kContentMask) == 0)
+    s.size = 0;
+  else
+    FlagGroupFrom(game, column, row);
+  return s.size;
 }
 
 }  // namespace kotari

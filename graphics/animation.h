@@ -1,20 +1,16 @@
 #pragma once
+// The animated game's frames, drawn over the flagged cells of the selection: a frame is how a
+// highlighted cell of this game shows, and the board view notes it so.
+
 #include "engine/game_state.h"
+#include "graphics/graphics_state.h"
+#include "graphics/rect.h"
 
 namespace kotari {
-struct Program;
 
-// Starts timer 1 with the "AnimIntrvl" interval (at least 5 ms) unless it runs already.
-void StartAnimationTimer(Program& p);
-void StopAnimation(Program& p);
-void SelectionAnimationStep(Program& p);
-RemovalState RemovalAnimationStep(Program& p);
-
-// One tick of timer 1: the removal animation while a removal waits, else the selection
-// animation; the tick after the last removal frame takes the group off through ClickAt.
-void AnimationTick(Program& p);
-// Stops the timer and forgets a waiting removal; its group stays flagged. ClickAt already
-// counted the move as the redo limit, so that limit goes back to the moves actually made.
-void DropWaitingRemoval(Program& p);
+// Frame `frame` of the highlight (the band above each colour's vanishing frames).
+Rect DrawSelectionFrame(GraphicsState& g, const GameState& game, int frame, int y0);
+// Frame `frame` of the group vanishing.
+Rect DrawVanishingFrame(GraphicsState& g, const GameState& game, int frame, int y0);
 
 }  // namespace kotari

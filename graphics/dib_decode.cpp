@@ -1,6 +1,7 @@
 // Decoding packed pictures to ARGB: every depth, both row orders, RLE and bit fields.
 #include <algorithm>
 #include <bit>
+#include <new>
 
 #include "graphics/dib_layout.h"
 #include "graphics/tile_bitmap.h"
@@ -84,46 +85,50 @@ void DecodeTrueColour(Decoder& d, const Channel& red, const Channel& green, cons
   }
 }
 
-// RLE8 and RLE4. Runs that leave the picture are cut at its edges; the stream ends at its
-// end-of-picture code, after the last row, or when the bytes run out.
-void DecodeRle(Decoder& d, bool four) {
+// RLE8 and RLE4. A stream is whole when it reaches its end-of-picture code, ends its last
+// row, or runs out right after the last pixel of the picture. A stream cut before that, or a
+// run or delta that leaves the picture, makes the picture unreadable: what it would show is a
+// striped or half-black board, not the picture.
+bool DecodeRle(Decoder& d, bool four) {
   const int width = d.out.width;
+  const std::size_t size = d.pixels.size();
+  auto index = [four](std::uint8_t byte, int i) -> std::uint32_t {
+    return four ? ((i & 1) ? byte & 15 : byte >> 4) : byte;
+  };
   int x = 0, y = 0;
   std::size_t at = 0;
-  // The column never goes past the right edge: once there, nothing more lands on the row
-  // until its end, however many runs and deltas a stream piles up.
-  auto put = [&](std::uint32_t index) {
-    if (x >= width) return;
-    if (y < d.height) d.Row(y)[x] = d.Colour(index);
-    ++x;
-  };
-  while (at + 1 < d.pixels.size() && y < d.height) {
+  while (y < d.height) {
+    if (at + 1 >= size) return y == d.height - 1 && x == width;
     const std::uint8_t count = d.pixels[at];
     const std::uint8_t value = d.pixels[at + 1];
     at += 2;
     if (count > 0) {
-      for (int i = 0; i < count && x < width; ++i) put(four ? ((i & 1) ? value & 15 : value >> 4) : value);
+      if (count > width - x) return false;
+      std::uint32_t* row = d.Row(y);
+      for (int i = 0; i < count; ++i) row[x++] = d.Colour(index(value, i));
       continue;
     }
     if (value == 0) {  // end of line
       x = 0;
       ++y;
-    } else if (value == 1) {  // end of picture
-      break;
+    } else if (value == 1) {  // end of picture; what it leaves unwritten stays black
+      return true;
     } else if (value == 2) {  // delta
-      if (at + 1 >= d.pixels.size()) break;
-      x = std::min(x + d.pixels[at], width);
-      y += d.pixels[at + 1];
+      if (at + 1 >= size) return false;
+      const int right = d.pixels[at], down = d.pixels[at + 1];
       at += 2;
+      if (right > width - x || down > d.height - 1 - y) return false;
+      x += right;
+      y += down;
     } else {  // absolute run, padded to a 16-bit boundary
       const std::size_t bytes = four ? (value + 1u) / 2u : value;
-      for (int i = 0; i < value; ++i) {
-        const std::uint8_t b = d.Byte(at + (four ? i / 2 : i));
-        put(four ? ((i & 1) ? b & 15 : b >> 4) : b);
-      }
+      if (value > width - x || bytes > size - at) return false;
+      std::uint32_t* row = d.Row(y);
+      for (int i = 0; i < value; ++i) row[x++] = d.Colour(index(d.pixels[at + (four ? i / 2 : i)], i));
       at += (bytes + 1) & ~std::size_t{1};
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -136,12 +141,23 @@ std::optional<Surface> DecodeDib(std::span<const std::uint8_t> packed) {
   const std::uint64_t n = DibColourCount(info);
   const std::uint64_t pixelStart = tableOffset + 4 * n;
   if (pixelStart > packed.size()) return std::nullopt;
+  const int height = info.height < 0 ? -info.height : info.height;
+  const bool compressed = info.compression == kBiRle8 || info.compression == kBiRle4;
+  if (!compressed) {
+    // Every row must be there; only the padding of the last one may be left off.
+    const std::uint64_t stride = static_cast<std::uint64_t>(DibStride(info));
+    const std::uint64_t lastRow = (static_cast<std::uint64_t>(info.bitCount) * info.width + 7) / 8;
+    if (packed.size() - pixelStart < stride * (height - 1) + lastRow) return std::nullopt;
+  }
 
   Surface out;
-  const int height = info.height < 0 ? -info.height : info.height;
-  out.Resize(info.width, height, 0xFF000000u);
   Decoder d{info, packed.subspan(static_cast<std::size_t>(pixelStart)), {}, out, height, info.height < 0};
-  d.colours.reserve(static_cast<std::size_t>(n));
+  try {
+    out.Resize(info.width, height, 0xFF000000u);
+    d.colours.reserve(static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // a picture that does not fit in memory is no picture
+  }
   for (std::uint64_t i = 0; i < n; ++i) {
     const std::size_t e = tableOffset + 4 * static_cast<std::size_t>(i);
     d.colours.push_back(0xFF000000u | (std::uint32_t{packed[e + 2]} << 16) |
@@ -150,10 +166,8 @@ std::optional<Surface> DecodeDib(std::span<const std::uint8_t> packed) {
 
   switch (info.compression) {
     case kBiRle8:
-      DecodeRle(d, false);
-      break;
     case kBiRle4:
-      DecodeRle(d, true);
+      if (!DecodeRle(d, info.compression == kBiRle4)) return std::nullopt;
       break;
     default:
       if (info.bitCount <= 8) {

@@ -47,10 +47,10 @@ bool DibHeaderUsable(const DibInfo& info) {
     case kBiRgb:
       break;
     case kBiRle8:
-      if (info.bitCount != 8) return false;
-      break;
     case kBiRle4:
-      if (info.bitCount != 4) return false;
+      if (info.bitCount != (info.compression == kBiRle8 ? 8 : 4)) return false;
+      // Run-length pictures are stored bottom-up only; the format has no top-down kind.
+      if (info.height < 0) return false;
       break;
     case kBiBitFields:
       if (info.bitCount != 16 && info.bitCount != 32) return false;

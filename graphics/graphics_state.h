@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/board_view.h"
 #include "graphics/surface.h"
 
 namespace kotari {
@@ -31,6 +32,7 @@ struct LogicalPalette {
 struct GraphicsState {
   Surface TileSheet;                     // 512 x 552: all tile images at the current cell size
   Surface client;                        // the main window's client area, drawn by the game
+  BoardView view;                        // what `client` shows of each cell
   std::vector<std::uint8_t> TileBitmap;  // packed picture in memory (info header, colours, pixels)
   bool hasTileBitmap = false;
   int OfferedColours = 5;

@@ -2,6 +2,7 @@
 // Reading device-independent pictures (files and built-in pictures) and decoding them.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,12 +45,20 @@ std::optional<DibInfo> ReadDibInfo(std::span<const std::uint8_t> packed);
 // Colour-table entries: colours used, else 2^bits up to 8 bits, else 0.
 std::uint32_t DibColourCount(const DibInfo& info);
 
-// From a file path; a file that cannot be opened falls back to nothing.
-std::optional<TileBitmapData> LoadDib(const std::string& path);
+// A caller's test of a picture's header (the shape test, say), run before the pixels are read;
+// the header it sees is the stored one, rows counted without sign.
+using DibAcceptTest = std::function<bool(const DibInfo&)>;
+
+// Reading gives nothing for a file that cannot be opened, is cut short of its headers, table or
+// rows, holds a picture the decoder cannot use or the test refuses, or does not fit in memory.
+// A top-down picture comes back bottom-up, as its bottom-up twin would.
+// From a file path.
+std::optional<TileBitmapData> LoadDib(const std::string& path, const DibAcceptTest& accept = {});
 // A built-in picture by number (103, 106, 128, 133 ... 141).
 std::optional<TileBitmapData> LoadDib(int builtinNumber);
 // From bytes in memory, exactly as a file would be read.
-std::optional<TileBitmapData> LoadDibFromBytes(std::span<const std::uint8_t> bytes);
+std::optional<TileBitmapData> LoadDibFromBytes(std::span<const std::uint8_t> bytes,
+                                               const DibAcceptTest& accept = {});
 
 // Decodes a packed picture to ARGB, top row first. Nothing when it cannot be decoded.
 std::optional<Surface> DecodeDib(std::span<const std::uint8_t> packed);

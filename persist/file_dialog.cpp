@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "app/program.h"
-
 namespace kotari {
 
 bool FileExists(const std::string& name) {
@@ -13,21 +11,20 @@ bool FileExists(const std::string& name) {
   return stat(name.c_str(), &info) == 0;
 }
 
-void PrepareFileDialog(Program& p, const std::string* currentPath, const std::string& filterName,
-                       const std::string& filterPattern) {
-  FileDialogState& d = p.fileDialog;
+void PrepareFileDialog(FileDialogState& d, const std::string& startDirectory, const std::string* currentPath,
+                       const std::string& filterName, const std::string& filterPattern) {
   if (currentPath != nullptr && *currentPath != "(null)" && FileExists(*currentPath)) {
     const std::size_t slash = currentPath->rfind('/');
     if (slash == std::string::npos) {
       // A bare name was found relative to the current directory, which is the start directory.
-      d.initialFolder = p.shell.startDirectory;
+      d.initialFolder = startDirectory;
       d.fileText = *currentPath;
     } else {
       d.initialFolder = currentPath->substr(0, slash + 1);
       d.fileText = currentPath->substr(slash + 1);
     }
   } else {
-    d.initialFolder = p.shell.startDirectory;
+    d.initialFolder = startDirectory;
     d.fileText.clear();
   }
   d.filterName = filterName;

@@ -1,4 +1,3 @@
-#include "graphics/customize_dialog.h"
 #include "resources/dialogs.h"
 
 namespace kotari {

@@ -4,8 +4,8 @@ namespace kotari {
 
 namespace {
 const ControlDef kHistoryControls[] = {
-    {1036, ControlKind::Edit, "", 7, 6, 146, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1024, ControlKind::ScrollBarH, "", 7, 23, 146, 10, kTabStop},
+    {kHistoryText, ControlKind::Edit, "", 7, 6, 146, 12, kReadOnly | kBorder | kAutoHScroll},
+    {kHistoryScroll, ControlKind::ScrollBarH, "", 7, 23, 146, 10, kTabStop},
     {1, ControlKind::DefaultButton, "OK", 30, 39, 44, 14, kTabStop},
     {2, ControlKind::PushButton, "ｷｬﾝｾﾙ", 86, 39, 44, 14, kTabStop},
 };

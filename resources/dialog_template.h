@@ -42,6 +42,7 @@ enum ControlStyle : std::uint32_t {
   kMultiLine = 1u << 16,
   kNumber = 1u << 17,
   kPassword = 1u << 18,
+  kHidden = 1u << 19,  // starts hidden
 };
 
 struct ControlDef {

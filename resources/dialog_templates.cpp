@@ -4,7 +4,10 @@
 namespace kotari {
 
 const DialogTemplate* FindDialogTemplate(int id) {
-  static const DialogTemplate* const kAll[] = {&kVersionDialog, &kCustomizeDialog, &kHistoryDialog};
+  static const DialogTemplate* const kAll[] = {&kVersionDialog,        &kCustomizeDialog, &kHistoryDialog,
+                                               &kRecordDialog,         &kCampaignDialog,  &kSelectGameDialog,
+                                               &kCampaignRecordDialog, &kScoreNameDialog, &kRestNameDialog,
+                                               &kCommentDialog,        &kFolderDialog,    &kSoundDialog};
   for (const DialogTemplate* t : kAll)
     if (t->id == id) return t;
   return nullptr;

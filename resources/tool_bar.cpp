@@ -1,6 +1,6 @@
 #include "resources/tool_bar.h"
 
-#include "app/menu_model.h"
+#include "resources/command_ids.h"
 
 namespace kotari {
 namespace {

@@ -3,9 +3,12 @@
 
 #include <span>
 
-#include "platform/platform.h"
-
 namespace kotari {
+
+struct ToolButtonDef {
+  int command;  // 0 for a separator
+  int image;    // index into the image strip; -1 for a separator
+};
 
 std::span<const ToolButtonDef> ToolBarButtons();
 

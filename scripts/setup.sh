@@ -7,9 +7,10 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  appstream desktop-file-utils
 )
 
 missing=()

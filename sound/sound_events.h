@@ -1,11 +1,8 @@
 #pragma once
+// The game's events that may sound, in the order of their wave names.
 
 namespace kotari {
-struct Program;
 
 enum class SoundEvent { Start, Click, HighScore, ScoreCheck, CampaignClear, Message, Select, Disappear };
-
-void PlayEventSound(Program& p, SoundEvent event);
-void OpenSoundDialog(Program& p);
 
 }  // namespace kotari

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/menu_model.h"
+#include "platform/menu_model.h"
+#include "resources/command_ids.h"
 #include "resources/menu.h"
 
 class QAction;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "persist/file_dialog.h"
+#include "platform/files.h"
 
 class QWidget;
 class QFileDialog;

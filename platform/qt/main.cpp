@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <climits>
 #include <string>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/desktop_look.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   std::string start = getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
   if (start.empty() || start.back() != '/') start += '/';
   program.shell.startDirectory = start;
+  program.shell.dataFolder = kotari::qt::FindDataFolder(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), program.shell.dataFolder);
 
   platform.Attach(program);
   instance.SetRaiseHandler([&platform] { platform.Window()->BringToFront(); });

@@ -1,10 +1,11 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"
@@ -245,6 +246,17 @@ std::string QtPlatform::ListText(DialogHandle dialog, int control, int index) {
 void QtPlatform::ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) {
   if (TemplateDialog* d = dialogs_->Find(dialog))
     d->ListSetTabStops(control, std::vector<int>(stops.begin(), stops.end()));
+}
+void QtPlatform::ShowControl(DialogHandle dialog, int control, bool visible) {
+  if (TemplateDialog* d = dialogs_->Find(dialog))
+    if (QWidget* w = d->Control(control)) w->setVisible(visible);
+}
+void QtPlatform::FocusControl(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  QWidget* w = d ? d->Control(control) : nullptr;
+  if (!w) return;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
 // --- files, help, sound, process ---------------------------------------------------------

@@ -101,6 +101,8 @@ class QtPlatform : public QObject, public Platform {
   void ListSelect(DialogHandle dialog, int control, int index) override;
   std::string ListText(DialogHandle dialog, int control, int index) override;
   void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override;
+  void ShowControl(DialogHandle dialog, int control, bool visible) override;
+  void FocusControl(DialogHandle dialog, int control) override;
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;

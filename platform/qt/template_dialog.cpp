@@ -18,6 +18,7 @@
 #include "platform/qt/classic_scroll_bar.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/tab_stop_delegate.h"
+#include "platform/qt/tree_view_control.h"
 
 namespace kotari::qt {
 namespace {
@@ -95,6 +96,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
     QWidget* widget = MakeControl(def);
     if (!widget) continue;
     if (def.style & kDisabled) widget->setEnabled(false);
+    if (def.style & kHidden) widget->hide();
     if (def.kind == ControlKind::GroupBox) groups.push_back(widget);
     if (def.id != -1 && !controls_.count(def.id)) controls_[def.id] = Entry{def.kind, widget};
   }
@@ -202,22 +204,11 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
       widget = bar;
       break;
     }
-    case ControlKind::TreeView: {
-      auto* tree = new QTreeWidget(this);
-      tree->setHeaderHidden(true);
-      tree->setColumnCount(1);
-      tree->setRootIsDecorated((def.style & kLinesAtRoot) || (def.style & kHasButtons));
-      tree->setIconSize(QSize(16, 16));
-      tree->setDragEnabled(false);
-      tree->setSelectionMode(QAbstractItemView::SingleSelection);
-      connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, id] {
-        if (!quiet_) Send(DialogEventKind::SelChange, id);
+    case ControlKind::TreeView:
+      widget = new TreeViewControl(this, def.style, [this, id](DialogEventKind kind, TreeItem item) {
+        if (!quiet_) Send(kind, id, 0, item);
       });
-      connect(tree, &QTreeWidget::itemDoubleClicked, this,
-              [this, id](QTreeWidgetItem*, int) { Send(DialogEventKind::DoubleClick, id); });
-      widget = tree;
       break;
-    }
   }
   if (widget) widget->setGeometry(place);
   return widget;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/layout.h"
-#include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "app/window_events.h"
 
 namespace kotari {
 namespace {

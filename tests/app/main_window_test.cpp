@@ -1,5 +1,3 @@
-#include "app/main_window.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "app/layout.h"
 #include "app/shell_fixture.h"
 #include "app/version_dialog.h"
+#include "app/window_events.h"
 
 namespace kotari {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/menu_model.h"
 #include "app/program.h"
 #include "support/fake_platform.h"

@@ -5,9 +5,13 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
+#include "app/undo_redo.h"
+#include "engine/generate.h"
 #include "engine/history.h"
+#include "engine/move_flow.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -50,6 +54,40 @@ TEST_F(Allocation, UndoCostDoesNotGrowWithTheReplay) {
   const long many = allocationsOfUndoAfter(200);
   EXPECT_EQ(many, few);
   EXPECT_GE(p.game.history.MoveCount, 200);
+}
+
+}  // namespace
+}  // namespace kotari
+
+namespace kotari {
+namespace {
+
+// The backend alone: a copy of the largest board played to its end allocates nothing, and the
+// copy plays exactly as the original would.
+TEST(Backend, ACopiedLargestBoardPlaysWithoutAllocating) {
+  auto original = std::make_unique<GameState>();
+  original->kind = GameKind::Cluster;
+  original->geometry = {200, 160, 4, 5};
+  original->GameNumber = 20261220;
+  SeedCurrentBoard(*original);
+  FillBoard(*original);
+  auto copy = std::make_unique<GameState>();
+  auto replay = std::make_unique<GameState>(*original);
+
+  const long before = allocations;
+  *copy = *original;
+  int moves = 0;
+  for (int at = 0; at < 200 * 160 && !copy->GameOver; ++at)
+    if (PlayMove(*copy, at / 160, at % 160)) ++moves;
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_GT(moves, 100);
+  EXPECT_EQ(copy->history.MoveCount, moves);
+
+  // The recorded line replayed on the untouched board gives the same position.
+  replay->history = copy->history;
+  ReplayMoves(*replay, moves);
+  EXPECT_EQ(replay->board.cells, copy->board.cells);
+  EXPECT_EQ(replay->score, copy->score);
 }
 
 }  // namespace

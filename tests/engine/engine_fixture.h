@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/board_painting.h"
+#include "app/hover.h"
+#include "app/layout.h"
+#include "app/play.h"
 #include "app/program.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
@@ -42,7 +46,10 @@ class EngineTest : public ::testing::Test {
           ++p.game.board.RemainingCount[v];
       }
     }
+    ShowBoard();
   }
+  // The board as it stands is on the screen.
+  void ShowBoard() { DrawAllCells(p, BoardTop(p)); }
 
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
@@ -67,7 +74,8 @@ class EngineTest : public ::testing::Test {
     return n;
   }
 
-  // Hovers over a cell and releases the button there, as the player does.
+  // Hovers over a cell and releases the button there, as the player does; each ends, as its
+  // window message does, by showing the board.
   void Click(int column, int row) {
     const int size = p.game.geometry.CellSize;
     HoverAtCell(column, row);
@@ -76,9 +84,11 @@ class EngineTest : public ::testing::Test {
   void HoverAtCell(int column, int row) {
     const int size = p.game.geometry.CellSize;
     HoverAt(p, column * size + size / 2, row * size + size / 2, 0);
+    SyncBoard(p);
   }
   void ClickAtCell(int column, int row, int size) {
     ClickAt(p, column * size + size / 2, row * size + size / 2);
+    SyncBoard(p);
   }
 
   FakePlatform desktop;

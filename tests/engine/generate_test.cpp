@@ -1,8 +1,7 @@
-#include "engine/generate.h"
-
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/menu_marks.h"
+#include "app/new_game.h"
 #include "engine_fixture.h"
 
 namespace kotari {

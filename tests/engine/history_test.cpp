@@ -1,13 +1,13 @@
-#include "engine/history.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
-#include "app/menu.h"
+#include "app/animation_timer.h"
+#include "app/history_dialog.h"
+#include "app/menu_marks.h"
+#include "app/undo_redo.h"
 #include "engine_fixture.h"
-#include "graphics/animation.h"
 
 namespace kotari {
 namespace {
@@ -103,11 +103,18 @@ TEST_F(History, UndoRedrawsOnlyWhatChangedAndClearsAHighlight) {
   PlayMoves(5);
   PlayFrom(40);
   // Hover a group that the undo does not touch, so its cells keep their colour.
-  SelectGroupAt(p, 0, 11);
+  for (int at = 0; at < 3 * 12; ++at) {
+    SelectGroupAt(p, at / 12, at % 12);
+    if (p.game.selection.size >= 2 && p.game.selection.right < 3) break;
+  }
+  ASSERT_GE(p.game.selection.size, 2);
+  ASSERT_LT(p.game.selection.right, 3);
+  SyncBoard(p);
   std::vector<std::vector<int>> before;
   for (int c = 0; c < 16; ++c) before.push_back(Column(c));
   drawn.clear();
   Undo(p);
+  SyncBoard(p);
   std::set<std::pair<int, int>> changed;
   for (int c = 0; c < 16; ++c)
     for (int r = 0; r < 12; ++r)
@@ -115,7 +122,6 @@ TEST_F(History, UndoRedrawsOnlyWhatChangedAndClearsAHighlight) {
   EXPECT_EQ((std::set<std::pair<int, int>>(drawn.begin(), drawn.end())), changed);
   EXPECT_EQ(drawn.size(), changed.size());
   EXPECT_EQ(FlaggedCells(), 0);
-  EXPECT_EQ(p.shell.busy, 0);
 }
 
 TEST_F(History, ANewMoveAfterUndoCutsTheRedoLine) {
@@ -175,8 +181,10 @@ TEST_F(History, PreviewRedoHighlightsTheNextGroup) {
   EXPECT_EQ(Now(), undone);
   EXPECT_GT(p.game.board.at(next.column, next.row), 31);
   EXPECT_GE(p.game.selection.size, 2);
+  SyncBoard(p);
   drawn.clear();
   PreviewRedo(p);  // already showing: nothing more
+  SyncBoard(p);
   EXPECT_TRUE(drawn.empty());
 }
 

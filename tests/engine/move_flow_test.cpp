@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
-#include "engine/generate.h"
+#include "app/menu_marks.h"
+#include "app/new_game.h"
 #include "engine_fixture.h"
 
 namespace kotari {
@@ -55,7 +55,7 @@ TEST_F(MoveFlow, EndTests) {
   };
   for (const Case& c : cases) {
     SetBoard(c.kind, c.rows);
-    EXPECT_EQ(IsGameOver(p), c.over) << c.rows[0] << "/" << c.rows[1];
+    EXPECT_EQ(IsGameOver(p.game), c.over) << c.rows[0] << "/" << c.rows[1];
   }
 }
 

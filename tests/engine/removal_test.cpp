@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "app/play.h"
 #include "engine_fixture.h"
 
 namespace kotari {
@@ -50,7 +51,7 @@ TEST_F(RemovalTest, ScoreGrowsBySizeMinusTwoSquared) {
     EXPECT_EQ(p.game.score, 100 + points) << size;
     EXPECT_EQ(p.game.board.RemainingCount[1], 0);
     EXPECT_EQ(p.game.board.RemainingCount[2], 1);
-    EXPECT_EQ(Rows()[0], "2" + std::string(size, '0'));
+    EXPECT_EQ(Rows()[0], std::string(1, '2').append(static_cast<std::size_t>(size), '0'));
   }
 }
 
@@ -120,6 +121,7 @@ TEST_F(RemovalTest, SmallGroupOnTheRightRedrawsLittle) {
   p.game.board.at(198, 159) = 3;
   p.game.board.at(199, 159) = 3;
   p.game.board.RemainingCount = {0, 15999, 15999, 2, 0, 0};
+  ShowBoard();
   ClickAndDiff(199, 159);
   // The two columns each fall by one row: every cell of both changes, and only those.
   EXPECT_EQ(drawn.size(), 320u);
@@ -254,12 +256,17 @@ TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
     const int c = static_cast<int>(random() % columns), r = static_cast<int>(random() % rows);
     if (p.game.board.at(c, r) == 0) continue;
     SelectGroupAt(p, c, r);
+    SyncBoard(p);
+    // Play removes groups of two or more; a lone cell is taken too, but it was never shown
+    // highlighted, so what is redrawn for it is not compared.
+    const bool move = p.game.selection.size >= 2;
 
     Board expected = p.game.board;
     const Board before = p.game.board;
     const int redrawLast = ReferenceRemoval(expected, p.game.selection, columns, rows);
     drawn.clear();
     RemoveSelection(p, c, r);
+    SyncBoard(p);
 
     Cells changed;
     for (int col = 0; col < columns; ++col) {
@@ -270,6 +277,7 @@ TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
           changed.insert({col, row});
       }
     }
+    if (!move) continue;
     ASSERT_EQ(DrawnCells(), changed) << "round " << round;
     ASSERT_EQ(drawn.size(), changed.size()) << "round " << round;
   }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/menu.h"
-#include "engine/history.h"
+#include "app/history_dialog.h"
+#include "app/menu_marks.h"
+#include "app/undo_redo.h"
 #include "engine_fixture.h"
 
 namespace kotari {

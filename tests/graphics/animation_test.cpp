@@ -1,9 +1,10 @@
-#include "graphics/animation.h"
-
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/animation_timer.h"
+#include "app/menu_marks.h"
+#include "app/play.h"
 #include "app/program.h"
+#include "app/tile_picture.h"
 #include "engine/move_flow.h"
 #include "graphics/tile_sheet.h"
 #include "support/fake_platform.h"
@@ -29,7 +30,7 @@ struct AnimationTest : ::testing::Test {
     p.game.kind = GameKind::AnimatedCluster;
     p.game.geometry = {8, 6, 32, 5};
     p.graphics.FrameCount = 8;
-    CreateTileSheet(p);
+    CreateTileSheet(p.graphics);
     for (int v = 1; v <= 5; ++v)
       for (int f = 0; f < 8; ++f)
         for (int y = 0; y < 32; ++y)

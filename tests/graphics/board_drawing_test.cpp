@@ -1,11 +1,11 @@
-#include "graphics/board_drawing.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/menu.h"
+#include "app/board_painting.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
+#include "app/tile_picture.h"
 #include "graphics/tile_sheet.h"
 #include "support/fake_platform.h"
 
@@ -41,7 +41,7 @@ TEST(CellSource, FollowsTheRuleOfEachKind) {
     Program p(desktop);
     p.game.kind = c.kind;
     p.game.geometry.CellSize = c.cellSize;
-    const SourceSquare s = CellSource(p, c.cell);
+    const SourceSquare s = CellSource(p.game, c.cell);
     EXPECT_EQ(s.x, c.expected.x) << int(c.kind) << " " << int(c.cell);
     EXPECT_EQ(s.y, c.expected.y) << int(c.kind) << " " << int(c.cell);
     EXPECT_EQ(s.size, c.expected.size) << int(c.kind) << " " << int(c.cell);
@@ -153,7 +153,7 @@ struct BoardTest : ::testing::Test {
   void SetUp() override {
     p.game.kind = GameKind::Cluster;
     p.game.geometry = {16, 12, 32, 5};
-    CreateTileSheet(p);
+    CreateTileSheet(p.graphics);
     for (int y = 0; y < 512; ++y)
       for (int x = 0; x < 512; ++x) p.graphics.TileSheet.At(x, y) = SheetColour(x / 32, y / 32);
     p.graphics.hasTileBitmap = true;
@@ -167,32 +167,45 @@ struct BoardTest : ::testing::Test {
   bool Drawn(int i, int j, int y0) const { return p.graphics.client.At(2 + i * 32, y0 + j * 32) != kMarker; }
 };
 
-TEST_F(BoardTest, DrawCellCopiesItsSquareAndSaysWhere) {
+TEST_F(BoardTest, SyncDrawsTheChangedCellsAndShowsThemAtOnce) {
+  SetMenuCheck(p, cmd::ToolBar, true);  // board top 28 + 2
+  DrawAllCells(p, 30);
+  desktop.invalidated.clear();
   p.drawTrace = &trace;
-  p.game.board.at(3, 2) = 0x24;  // colour 4 selected
-  DrawCell(p, 3, 2, 30);
-  ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(trace[0], std::make_pair(3, 2));
+  // Colour 4 highlighted: a group of two, one cell of which is already shown so.
+  p.game.selection = {2, 3, 3, 2, 3};
+  p.game.board.at(3, 3) = 0x24;
+  p.game.board.at(3, 2) = 0x24;
+  DrawAllCells(p, 30);  // (3, 3) and (3, 2) shown highlighted already: nothing left to draw
+  desktop.invalidated.clear();
+  SyncBoard(p);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(desktop.invalidated.empty());
+
+  p.game.board.at(3, 2) = 0x04;  // leaves the group
+  p.game.board.at(5, 1) = 0x05;
+  SyncBoard(p);
+  EXPECT_EQ(trace, (std::vector<std::pair<int, int>>{{3, 2}, {5, 1}}));  // (3, 3) shows as it is
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(p.graphics.client.At(2 + 96 + x, 30 + 64 + y), SheetColour(4, 1));
-  EXPECT_EQ(p.graphics.client.At(2 + 96 - 1, 30 + 64), kMarker);
-  EXPECT_EQ(p.graphics.client.At(2 + 128, 30 + 64), kMarker);
+    for (int x = 0; x < 32; ++x) {
+      ASSERT_EQ(p.graphics.client.At(2 + 96 + x, 30 + 64 + y), SheetColour(4, 0));
+      ASSERT_EQ(p.graphics.client.At(2 + 160 + x, 30 + 32 + y), SheetColour(5, 0));
+    }
+  // One rectangle around both cells.
   ASSERT_EQ(desktop.invalidated.size(), 1u);
   EXPECT_EQ(desktop.invalidated[0].left, 98);
-  EXPECT_EQ(desktop.invalidated[0].top, 94);
-  EXPECT_EQ(desktop.invalidated[0].right, 130);
+  EXPECT_EQ(desktop.invalidated[0].top, 62);
+  EXPECT_EQ(desktop.invalidated[0].right, 194);
   EXPECT_EQ(desktop.invalidated[0].bottom, 126);
 }
 
-TEST_F(BoardTest, DrawCellIsClippedAtTheClientEdge) {
+TEST_F(BoardTest, CopyCellIsClippedAtTheClientEdge) {
   p.graphics.client.Resize(40, 20, kMarker);
-  DrawCell(p, 1, 0, 0);  // x 34 ... 65, only 6 columns inside
+  const Rect inside = CopyCell(p.graphics, p.game, 1, 0, 0);  // x 34 ... 65, only 6 columns inside
   EXPECT_EQ(p.graphics.client.At(39, 19), SheetColour(p.game.board.at(1, 0), 0));
-  ASSERT_EQ(desktop.invalidated.size(), 1u);
-  EXPECT_EQ(desktop.invalidated[0].right, 40);
-  EXPECT_EQ(desktop.invalidated[0].bottom, 20);
-  DrawCell(p, 5, 5, 0);  // wholly outside: nothing to show
-  EXPECT_EQ(desktop.invalidated.size(), 1u);
+  EXPECT_EQ(inside.right, 40);
+  EXPECT_EQ(inside.bottom, 20);
+  EXPECT_TRUE(CopyCell(p.graphics, p.game, 5, 5, 0).Empty());  // wholly outside: nothing to show
 }
 
 TEST_F(BoardTest, DrawAllCellsDrawsEveryCellOnceAKindIsSet) {
@@ -201,7 +214,6 @@ TEST_F(BoardTest, DrawAllCellsDrawsEveryCellOnceAKindIsSet) {
     for (int j = 0; j < 12; ++j)
       ASSERT_EQ(p.graphics.client.At(2 + i * 32 + 31, 30 + j * 32 + 31),
                 SheetColour(p.game.board.at(i, j), 0));
-  EXPECT_EQ(p.shell.busy, 0);
   p.graphics.client.Resize(p.graphics.client.width, p.graphics.client.height, kMarker);
   p.game.kind = GameKind::None;
   DrawAllCells(p, 30);
@@ -233,7 +245,6 @@ TEST_F(BoardTest, PaintBoardDrawsTheCellsNearTheUpdateRectangle) {
     // The frame is drawn whole, whatever the update rectangle.
     EXPECT_EQ(p.graphics.client.At(1, y0 + 200), kBlack);
     EXPECT_EQ(p.graphics.client.At(16 * 32 + 2, y0 + 5), kWhite);
-    EXPECT_EQ(p.shell.busy, 0);
   }
 }
 

@@ -1,12 +1,13 @@
-#include "graphics/geometry.h"
-
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/board_geometry.h"
+#include "app/customize_dialog.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
-#include "graphics/customize_dialog.h"
+#include "app/tile_picture.h"
 #include "graphics/picture_files.h"
 #include "graphics/tile_sheet.h"
+#include "resources/dialogs.h"
 #include "support/fake_platform.h"
 
 namespace kotari {
@@ -19,7 +20,7 @@ struct GeometryTest : ::testing::Test {
   Program p{desktop};
   void SetUp() override {
     p.game.kind = GameKind::Cluster;
-    CreateTileSheet(p);
+    CreateTileSheet(p.graphics);
     BuildTileSheet(p, nullptr);
   }
   int CheckedSheetItem() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "app/tile_picture.h"
 #include "graphics/picture_files.h"
 #include "graphics/stretch.h"
 #include "support/fake_platform.h"
@@ -15,7 +16,7 @@ using namespace kotari::testing;
 struct SheetTest : ::testing::Test {
   FakePlatform desktop;
   Program p{desktop};
-  void SetUp() override { CreateTileSheet(p); }
+  void SetUp() override { CreateTileSheet(p.graphics); }
   std::uint32_t Sheet(int x, int y) const { return p.graphics.TileSheet.At(x, y); }
   // Every pixel of a square of the sheet has the colour.
   void ExpectSquare(int x, int y, int size, std::uint32_t colour) {
@@ -139,7 +140,7 @@ TEST_F(SheetTest, UnusablePicturesFallBackToTheBuiltInTiles) {
   PictureFile odd("odd.bmp", TilePicture(224, 64, 32));
   const std::string* paths[] = {nullptr, &missing, &odd.path};
   for (const std::string* path : paths) {
-    CreateTileSheet(p);
+    CreateTileSheet(p.graphics);
     ASSERT_TRUE(BuildTileSheet(p, path));
     EXPECT_EQ(p.game.kind, GameKind::Cluster);
     EXPECT_EQ(p.graphics.OfferedColours, 5);
@@ -153,7 +154,7 @@ TEST_F(SheetTest, ScaleTilesToCellRedrawsOnlyTheTileArea) {
   PictureFile file("cluster.bmp", TilePicture(192, 64, 32));
   BuildTileSheet(p, &file.path);
   const std::uint32_t legend = Sheet(5, 515);
-  ScaleTilesToCell(p, 4);
+  ScaleTilesToCell(p.graphics, 4);
   for (int column = 0; column < 6; ++column) ExpectSquare(column * 4, 4, 4, TileColour(column, 1));
   EXPECT_EQ(Sheet(100, 40), TileColour(3, 1));  // left over from the larger image
   EXPECT_EQ(Sheet(5, 515), legend);
@@ -201,7 +202,7 @@ TEST_F(SheetTest, OnlyA256ColourPictureGetsAPalette) {
   ASSERT_TRUE(builtin.has_value());
   p.graphics.TileBitmap = builtin->bytes;
   p.graphics.hasTileBitmap = true;
-  std::optional<LogicalPalette> palette = MakeTilePalette(p);
+  std::optional<LogicalPalette> palette = MakeTilePalette(p.graphics);
   ASSERT_TRUE(palette.has_value());
   EXPECT_EQ(palette->version, 0x300);
   ASSERT_EQ(palette->entries.size(), 256u);
@@ -210,14 +211,14 @@ TEST_F(SheetTest, OnlyA256ColourPictureGetsAPalette) {
   EXPECT_EQ(palette->entries[1].green, table[4 + 1]);
   EXPECT_EQ(palette->entries[1].blue, table[4]);
   p.graphics.displayPlanes = 32;
-  EXPECT_FALSE(MakeTilePalette(p).has_value());
+  EXPECT_FALSE(MakeTilePalette(p.graphics).has_value());
 
   p.graphics.displayPlanes = 1;
   for (int number : {106, 128}) {  // 4 bits
     std::optional<TileBitmapData> other = LoadDib(number);
     ASSERT_TRUE(other.has_value());
     p.graphics.TileBitmap = other->bytes;
-    EXPECT_FALSE(MakeTilePalette(p).has_value()) << number;
+    EXPECT_FALSE(MakeTilePalette(p.graphics).has_value()) << number;
   }
   PictureFile file("true.bmp", TilePicture(192, 64, 32));
   BuildTileSheet(p, &file.path);

@@ -47,7 +47,7 @@ TEST_F(FileDialogTest, FileExistsCases) {
 
 TEST_F(FileDialogTest, ExistingPathSplitsAtItsLastSlash) {
   const std::string path = dir + "/pictures.d/tiles.bmp";
-  PrepareFileDialog(p, &path, "Bitmap", "*.bmp");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &path, "Bitmap", "*.bmp");
   EXPECT_EQ(p.fileDialog.initialFolder, dir + "/pictures.d/");
   EXPECT_EQ(p.fileDialog.fileText, "tiles.bmp");
   EXPECT_EQ(p.fileDialog.filterName, "Bitmap");
@@ -64,7 +64,7 @@ TEST_F(FileDialogTest, AnythingElseOpensTheStartDirectoryWithNoName) {
        {&missing, &null, &empty, &folder, static_cast<const std::string*>(nullptr)}) {
     p.fileDialog.fileText = "left over";
     p.fileDialog.initialFolder = "/elsewhere/";
-    PrepareFileDialog(p, path, "MIDI File", "*.mid;*.rmi");
+    PrepareFileDialog(p.fileDialog, p.shell.startDirectory, path, "MIDI File", "*.mid;*.rmi");
     EXPECT_EQ(p.fileDialog.initialFolder, p.shell.startDirectory) << (path ? *path : "none");
     EXPECT_EQ(p.fileDialog.fileText, "") << (path ? *path : "none");
     EXPECT_EQ(p.fileDialog.filterPattern, "*.mid;*.rmi");
@@ -76,7 +76,7 @@ TEST_F(FileDialogTest, ABareNameThatExistsIsProposedInTheStartDirectory) {
   const fs::path before = fs::current_path();
   fs::current_path(dir + "/pictures.d");
   const std::string bare = "tiles.bmp";
-  PrepareFileDialog(p, &bare, "Bitmap", "*.bmp");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &bare, "Bitmap", "*.bmp");
   fs::current_path(before);
   EXPECT_EQ(p.fileDialog.initialFolder, p.shell.startDirectory);
   EXPECT_EQ(p.fileDialog.fileText, "tiles.bmp");

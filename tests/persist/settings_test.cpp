@@ -1,9 +1,8 @@
-#include "persist/settings.h"
-
 #include <gtest/gtest.h>
 
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
+#include "app/settings_actions.h"
 #include "support/fake_platform.h"
 
 namespace kotari {
@@ -47,11 +46,11 @@ TEST_F(SettingsDefaultsTest, Values) {
   const std::array<std::string, 8> waves{"tada.wav", "pin.wav",  "tada.wav", "tada.wav",
                                          "tada.wav", "ding.wav", "",         ""};
   EXPECT_EQ(p.shell.waveNames, waves);
-  EXPECT_EQ(p.shell.campaignRest, 5);
-  EXPECT_EQ(p.shell.campaignStages, 10);
+  EXPECT_EQ(p.records.campaign.cap, 5);
+  EXPECT_EQ(p.records.campaign.stageCount, 10);
   EXPECT_EQ(p.game.CampaignSeed, 0);
-  EXPECT_EQ(p.shell.campaignScoreSum, 0);
-  EXPECT_EQ(p.shell.campaignRestSum, 0);
+  EXPECT_EQ(p.records.campaign.scoreSum, 0);
+  EXPECT_EQ(p.records.campaign.restSum, 0);
   EXPECT_EQ(desktop.window.left, 10);
   EXPECT_EQ(desktop.window.top, 10);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/tile_picture.h"
 #include "graphics/tile_bitmap.h"
 #include "graphics/tile_sheet.h"
 #include "support/fake_platform.h"

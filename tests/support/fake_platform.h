@@ -1,16 +1,15 @@
 #pragma once
 // A scripted desktop for unit tests: answers message boxes from a queue and records what
-// the system showed, so a test can read every mark, text and call.
+// the system showed, so a test can read every mark, text and call. What it does not record
+// does nothing, as on the null desktop.
 
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/menu_model.h"
 #include "graphics/surface.h"
-#include "persist/file_dialog.h"
-#include "platform/platform.h"
+#include "platform/null_platform.h"
 
 namespace kotari {
 
@@ -27,6 +26,9 @@ struct FakeDialog {
   std::map<int, int> scrollPos;
   std::map<int, std::vector<std::string>> lists;
   std::map<int, int> listSelection;
+  std::map<int, std::vector<int>> tabStops;
+  std::map<int, bool> hidden;  // controls hidden by ShowControl
+  int focus = 0;               // control given the focus
 };
 
 struct FakeMessageBox {
@@ -35,7 +37,7 @@ struct FakeMessageBox {
   MessageBoxKind kind;
 };
 
-class FakePlatform : public Platform {
+class FakePlatform : public NullPlatform {
  public:
   // Frame the desktop adds around the client area.
   int frameWidth = 6;
@@ -112,7 +114,6 @@ class FakePlatform : public Platform {
   void SetMoveCounterText(const std::string& text) override { moveCounterText = text; }
   int MenuBarHeight() override { return menuBarHeight; }
 
-  void CreateScoreBar() override {}
   void ShowScoreBar(bool visible) override { scoreBarVisible = visible; }
   bool IsScoreBarVisible() override { return scoreBarVisible; }
   int ScoreBarHeight() override { return scoreBarHeight; }
@@ -165,7 +166,13 @@ class FakePlatform : public Platform {
   int ListSelection(DialogHandle dialog, int control) override;
   void ListSelect(DialogHandle dialog, int control, int index) override;
   std::string ListText(DialogHandle dialog, int control, int index) override;
-  void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override {
+    dialogs[dialog].tabStops[control].assign(stops.begin(), stops.end());
+  }
+  void ShowControl(DialogHandle dialog, int control, bool visible) override {
+    dialogs[dialog].hidden[control] = !visible;
+  }
+  void FocusControl(DialogHandle dialog, int control) override { dialogs[dialog].focus = control; }
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;

@@ -175,6 +175,16 @@ TEST_F(Cli, BadArgumentsFailWithOneLine) {
       {"play --number 1", "16 0\n"},
       {"play --number 1", "-1 0\n"},
       {"play --number 1", "0 12\n"},
+      {"board --number +-5", ""},
+      {"board --number -+5", ""},
+      {"board --number ++5", ""},
+      {"board --number=--5", ""},
+      {"board --number 1 --size +16x+12", ""},
+      {"board --number 1 --size 16x+12", ""},
+      {"board --number 1 --size -16x12", ""},
+      {"board --number 1 --colours +5", ""},
+      {"board --number 1 --cell -32", ""},
+      {"board --number 1 --campaign-seed +-1", ""},
   };
   for (auto [args, input] : cases) {
     const Result result = Run(args, input);
@@ -186,6 +196,38 @@ TEST_F(Cli, BadArgumentsFailWithOneLine) {
       EXPECT_EQ(Lines(result.err).size(), 1u) << args << ": " << result.err;
     }
   }
+}
+
+TEST_F(Cli, SignedNumbersTakeOneSign) {
+  EXPECT_EQ(Run("board --number +5").out, Run("board --number 5").out);
+  EXPECT_EQ(Run("board --number=-5").status, 0);
+  EXPECT_EQ(Run("board --number 1 --campaign-seed -3").out, Run("board --number -2").out);
+}
+
+TEST_F(Cli, HostileMovesEndWithAShortPlainError) {
+  // No line end at all, a huge line, and control bytes: each a one-line error that quotes a
+  // short excerpt with the bytes escaped, and exit status 2.
+  const std::string hugeLine = WriteFile("huge.txt", "1 " + std::string(4 << 20, '7'));
+  const std::string controls = std::string("1 \x1b[31m\0x\r\n", 11);
+  const std::pair<std::string, std::string> cases[] = {
+      {"play --number 1 --moves /dev/zero", ""},
+      {"play --number 1 --summary --moves '" + hugeLine + "'", ""},
+      {"render --number 1 --out '" + (dir_ / "x.bmp").string() + "' --moves /dev/zero", ""},
+      {"play --number 1", controls},
+      {"play --number 1", "0 0\n" + std::string(300, ' ') + "1 1\n"},
+  };
+  for (const auto& [args, input] : cases) {
+    const Result result = Run(args, input);
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_TRUE(result.out.empty()) << args;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << args;
+    EXPECT_LT(result.err.size(), 200u) << args;
+    for (char c : result.err.substr(0, result.err.size() - 1))
+      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << args << ": byte " << int(static_cast<unsigned char>(c));
+  }
+  EXPECT_NE(Run("play --number 1", controls).err.find("\"1 \\x1b[31m\\x00x\""), std::string::npos);
+  // A line as long as the limit is still read.
+  EXPECT_EQ(Run("play --number 1 --summary", "1 3" + std::string(253, ' ') + "\n").status, 0);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/help_window.h"

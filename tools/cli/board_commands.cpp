@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "engine/board.h"
+#include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/headless_platform.h"
@@ -57,11 +58,10 @@ int RunPlay(std::span<const std::string_view> args) {
   std::string error;
   std::vector<std::string_view> rest;
   if (!ParseBoardOptions(args, options, error, &rest)) return Fail("play", error);
-  bool summary = false;
-  for (std::string_view arg : rest) {
-    if (arg != "--summary") return Fail("play", "unknown option " + std::string(arg));
-    summary = true;
-  }
+  static constexpr OptionSpec kSpecs[] = {{"--summary", 0}};
+  std::vector<Option> given;
+  if (!ParseOptions(rest, kSpecs, given, error)) return Fail("play", error);
+  const bool summary = !given.empty();
 
   std::vector<ScriptMove> moves;
   if (options.movesFile) {

@@ -1,10 +1,10 @@
 #include "tools/cli/board_options.h"
 
-#include <charconv>
 #include <limits>
 
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/move_flow.h"
+#include "tools/cli/arguments.h"
 
 namespace kotari::cli {
 
@@ -19,19 +19,13 @@ const char* const kBoardOptionsUsage =
 
 namespace {
 
-bool ParseInt(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end && value >= low && value <= high;
-}
-
+// Columns x rows, digits only: a board has no signed sides.
 bool ParseSize(std::string_view text, int& columns, int& rows) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) return false;
   std::int64_t c = 0, r = 0;
-  if (!ParseInt(text.substr(0, x), 1, kMaxColumns * 32, c) ||
-      !ParseInt(text.substr(x + 1), 1, kMaxRows * 32, r))
+  if (!ParseNumber(text.substr(0, x), 1, kMaxColumns * 32, false, c) ||
+      !ParseNumber(text.substr(x + 1), 1, kMaxRows * 32, false, r))
     return false;
   columns = static_cast<int>(c);
   rows = static_cast<int>(r);
@@ -62,56 +56,34 @@ bool CheckGeometry(const BoardOptions& o, std::string& error) {
 
 bool ParseBoardOptions(std::span<const std::string_view> args, BoardOptions& options, std::string& error,
                        std::vector<std::string_view>* rest) {
+  static constexpr OptionSpec kSpecs[] = {{"--number"}, {"--size"},  {"--colours"},      {"--kind"},
+                                          {"--cell"},   {"--moves"}, {"--campaign-seed"}};
+  std::vector<Option> given;
+  if (!ParseOptions(args, kSpecs, given, error, rest)) return false;
   bool haveNumber = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    std::optional<std::string_view> inlineValue;
-    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
-      inlineValue = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    static constexpr std::string_view kNames[] = {"--number", "--size",          "--colours", "--kind",
-                                                  "--cell",   "--campaign-seed", "--moves"};
-    bool known = false;
-    for (std::string_view n : kNames) known |= name == n;
-    if (!known) {
-      if (!rest) {
-        error = "unknown option " + std::string(args[i]);
-        return false;
-      }
-      rest->push_back(args[i]);
-      continue;
-    }
-    std::string_view value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      error = std::string(name) + " needs a value";
-      return false;
-    }
+  for (const Option& option : given) {
+    const std::string_view name = option.name, value = option.values[0];
     auto bad = [&](const char* what) {
-      error = "bad value '" + std::string(value) + "' for " + std::string(name) + ": " + what;
+      error = "bad value " + Quote(value) + " for " + std::string(name) + ": " + what;
       return false;
     };
     std::int64_t n = 0;
     constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
     if (name == "--number") {
-      if (!ParseInt(value, kLow, kHigh, n)) return bad("expected a 32-bit integer");
+      if (!ParseNumber(value, kLow, kHigh, true, n)) return bad("expected a 32-bit integer");
       options.number = static_cast<std::int32_t>(n);
       haveNumber = true;
     } else if (name == "--campaign-seed") {
-      if (!ParseInt(value, kLow, kHigh, n)) return bad("expected a 32-bit integer");
+      if (!ParseNumber(value, kLow, kHigh, true, n)) return bad("expected a 32-bit integer");
       options.campaignSeed = static_cast<std::int32_t>(n);
     } else if (name == "--size") {
       if (!ParseSize(value, options.columns, options.rows)) return bad("expected columns x rows, e.g. 16x12");
     } else if (name == "--colours") {
-      if (!ParseInt(value, 0, 99, n)) return bad("expected 3, 4 or 5");
+      if (!ParseNumber(value, 0, 99, false, n)) return bad("expected 3, 4 or 5");
       options.colours = static_cast<int>(n);
     } else if (name == "--cell") {
-      if (!ParseInt(value, 0, 999, n)) return bad("expected 4, 8, 16 or 32");
+      if (!ParseNumber(value, 0, 999, false, n)) return bad("expected 4, 8, 16 or 32");
       options.cellSize = static_cast<int>(n);
     } else if (name == "--kind") {
       if (value == "cluster")

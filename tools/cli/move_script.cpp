@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+#include "app/hover.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/history.h"
-#include "engine/move_flow.h"
-#include "engine/selection.h"
+#include "app/undo_redo.h"
+#include "tools/cli/arguments.h"
 
 namespace kotari::cli {
 
@@ -16,6 +17,20 @@ std::string_view Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+// One line without its end, of at most kMaxLineBytes: a file with no line ends (a device,
+// say) is refused after that many bytes instead of being read whole.
+enum class LineRead { Line, End, TooLong };
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (;;) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+    if (c == '\n') return LineRead::Line;
+    line += static_cast<char>(c);
+    if (line.size() > kMaxLineBytes) return LineRead::TooLong;
+  }
 }
 
 bool ParseCell(std::string_view text, int& column, int& row) {
@@ -35,7 +50,14 @@ bool ParseCell(std::string_view text, int& column, int& row) {
 
 bool ReadMoves(std::istream& in, int columns, int rows, std::vector<ScriptMove>& moves, std::string& error) {
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxLineBytes) +
+              " bytes, starting " + Quote(line);
+      return false;
+    }
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') continue;
     if (text == "u") {
@@ -48,8 +70,7 @@ bool ReadMoves(std::istream& in, int columns, int rows, std::vector<ScriptMove>&
     }
     ScriptMove move;
     if (!ParseCell(text, move.column, move.row)) {
-      error = "line " + std::to_string(number) + ": expected \"C R\", \"u\" or \"r\", got \"" +
-              std::string(text) + "\"";
+      error = "line " + std::to_string(number) + ": expected \"C R\", \"u\" or \"r\", got " + Quote(text);
       return false;
     }
     if (move.column < 0 || move.row < 0 || move.column >= columns || move.row >= rows) {

@@ -17,6 +17,9 @@ struct ScriptMove {
   int column = 0, row = 0;
 };
 
+// Longer lines are refused: no move needs more than a few bytes.
+constexpr std::size_t kMaxLineBytes = 256;
+
 // Reads every move of `in` for a board of that many columns and rows; false with a one-line
 // `error` (naming the line) for a malformed line or a cell off the board.
 bool ReadMoves(std::istream& in, int columns, int rows, std::vector<ScriptMove>& moves, std::string& error);

@@ -1,20 +1,21 @@
 // The render command: the board area of the window (board frame, cells, legend band, with
 // the tool bar and score bar on) drawn by the game's own drawing code, written as a BMP.
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
 
+#include "app/animation_timer.h"
+#include "app/board_painting.h"
+#include "app/hover.h"
 #include "app/layout.h"
-#include "app/menu.h"
+#include "app/menu_marks.h"
 #include "app/program.h"
-#include "engine/selection.h"
-#include "graphics/animation.h"
+#include "app/tile_picture.h"
 #include "graphics/bmp_writer.h"
-#include "graphics/board_drawing.h"
 #include "graphics/tile_sheet.h"
+#include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/headless_platform.h"
@@ -29,13 +30,6 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 struct RenderOptions {
   std::optional<std::string> bitmap;
   std::optional<std::pair<int, int>> hover;
@@ -44,40 +38,23 @@ struct RenderOptions {
 
 bool ParseRenderOptions(const std::vector<std::string_view>& rest, RenderOptions& options,
                         std::string& error) {
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    std::string_view name = rest[i];
-    std::optional<std::string_view> inlineValue;
-    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
-      inlineValue = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < rest.size()) return rest[++i];
-      return std::nullopt;
-    };
-    if (name == "--bitmap" || name == "--out") {
-      const std::optional<std::string_view> v = value();
-      if (!v || v->empty()) {
-        error = std::string(name) + " needs a file";
-        return false;
-      }
-      (name == "--bitmap" ? options.bitmap.emplace() : options.out) = std::string(*v);
-    } else if (name == "--hover" && !inlineValue) {
-      std::optional<int> column, row;
-      if (i + 2 < rest.size()) {
-        column = Number(rest[i + 1]);
-        row = Number(rest[i + 2]);
-      }
-      if (!column || !row) {
+  static constexpr OptionSpec kSpecs[] = {{"--bitmap"}, {"--out"}, {"--hover", 2}};
+  std::vector<Option> given;
+  if (!ParseOptions(rest, kSpecs, given, error)) return false;
+  for (const Option& option : given) {
+    if (option.name == "--hover") {
+      std::int64_t column = 0, row = 0;
+      if (!ParseNumber(option.values[0], -99999, 99999, true, column) ||
+          !ParseNumber(option.values[1], -99999, 99999, true, row)) {
         error = "--hover needs a column and a row";
         return false;
       }
-      options.hover = {*column, *row};
-      i += 2;
-    } else {
-      error = "unknown option " + std::string(rest[i]);
+      options.hover = {static_cast<int>(column), static_cast<int>(row)};
+    } else if (option.values[0].empty()) {
+      error = std::string(option.name) + " needs a file";
       return false;
+    } else {
+      (option.name == "--bitmap" ? options.bitmap.emplace() : options.out) = std::string(option.values[0]);
     }
   }
   if (options.out.empty()) {
@@ -85,13 +62,6 @@ bool ParseRenderOptions(const std::vector<std::string_view>& rest, RenderOptions
     return false;
   }
   return true;
-}
-
-// The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
-std::array<int, 7> ScoreBarEdges(int boardWidth) {
-  const int outer = boardWidth + 4 + 6;
-  const int e = std::min(60, 5 * ((outer - 20) / 35));
-  return {e, 2 * e, 3 * e, 4 * e, 5 * e, 6 * e, 7 * e + 20};
 }
 
 }  // namespace
@@ -114,7 +84,7 @@ int RunRender(std::span<const std::string_view> args) {
   // an animated one the animated game at cell size 32, keeping the board's pixel size.
   Geometry& g = p.game.geometry;
   g = {board.columns, board.rows, board.cellSize, static_cast<std::int8_t>(board.colours)};
-  CreateTileSheet(p);
+  CreateTileSheet(p.graphics);
   BuildTileSheet(p, options.bitmap ? &*options.bitmap : nullptr);
   if (board.kind == GameKind::Path && p.game.kind != GameKind::Path)
     return Fail("--kind path needs a path tile picture (--bitmap)");
@@ -139,11 +109,13 @@ int RunRender(std::span<const std::string_view> args) {
 
   const int c = g.CellSize;
   const int y0 = BoardTop(p);
-  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX);
+  // The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
+  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX + 4 + 6);
   p.graphics.client.Resize(c * g.SheetSizeX + 4, y0 + c * g.SheetSizeY + 27, kButtonFace);
   RepaintAll(p);
   if (options.hover) {
     SelectGroupAt(p, options.hover->first, options.hover->second);
+    SyncBoard(p);
     // The animated game has no still highlight: its first selection frame stands for it.
     if (p.game.kind == GameKind::AnimatedCluster && p.game.selection.size > 1) SelectionAnimationStep(p);
   }

@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/main_window.h"
+#include "app/board_geometry.h"
+#include "app/play.h"
 #include "app/program.h"
-#include "engine/move_flow.h"
-#include "graphics/geometry.h"
+#include "app/window_events.h"
 #include "platform/qt/client_view.h"
 #include "platform/qt/desktop_look.h"
 #include "platform/qt/main_window.h"

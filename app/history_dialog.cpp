@@ -1,0 +1,97 @@
+#include "app/history_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/animation_timer.h"
+#include "app/board_painting.h"
+#include "app/program.h"
+#include "app/scroll_rule.h"
+#include "app/sound_actions.h"
+#include "app/undo_redo.h"
+#include "resources/dialogs.h"
+
+namespace kotari {
+
+namespace {
+
+std::string PositionText(int moveCount, int position) {
+  std::string text = "現在" + std::to_string(moveCount) + "手です。";
+  if (position < moveCount) text += std::to_string(position) + "手まで戻ります。";
+  if (position > moveCount) text += std::to_string(position) + "手まで進めます";
+  return text;
+}
+
+void CloseDialog(Program& p, DialogHandle dialog) {
+  p.platform.DestroyDialog(dialog);
+  if (p.shell.historyDialog == dialog) p.shell.historyDialog = 0;
+}
+
+void JumpTo(Program& p, int position) {
+  GameState& game = p.game;
+  MoveHistory& history = game.history;
+  DropWaitingRemoval(p);  // timer 1 stays stopped, so a waiting removal could never finish
+  position = std::clamp(position, 0, history.FurthestMove);
+  if (position == history.MoveCount) return;
+  if (position < history.MoveCount) {
+    history.MoveCount = position + 1;
+    Undo(p);
+    return;
+  }
+  PlayEventSound(p, SoundEvent::Click);
+  game.RedoFlag = true;
+  for (int steps = position - history.MoveCount; steps > 0; --steps)
+    if (!ReplayNext(p)) break;
+  game.RedoFlag = false;
+}
+
+void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
+  MoveHistory& history = p.game.history;
+  switch (event.kind) {
+    case DialogEventKind::Init:
+      history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
+      p.platform.SetScrollRange(dialog, kHistoryScroll, 0, history.FurthestMove);
+      p.platform.SetScrollPos(dialog, kHistoryScroll, history.MoveCount);
+      p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, history.MoveCount));
+      break;
+    case DialogEventKind::Scroll: {
+      const int position =
+          ScrolledPosition(p.platform.GetScrollPos(dialog, kHistoryScroll), event, 0, history.FurthestMove);
+      p.platform.SetScrollPos(dialog, kHistoryScroll, position);
+      p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, position));
+      break;
+    }
+    case DialogEventKind::Command:
+      if (event.control == 1) {
+        const int position = p.platform.GetScrollPos(dialog, kHistoryScroll);
+        CloseDialog(p, dialog);
+        JumpTo(p, position);
+      } else if (event.control == 2) {
+        CloseDialog(p, dialog);
+      }
+      break;
+    case DialogEventKind::Close:
+      CloseDialog(p, dialog);
+      break;
+    default:
+      break;
+  }
+  SyncBoard(p);
+}
+
+}  // namespace
+
+void ShowHistoryDialog(Program& p) {
+  DropWaitingRemoval(p);
+  if (p.shell.historyDialog != 0) return;
+  const DialogHandle dialog = p.platform.CreateModelessDialog(
+      kHistoryDialog, [&p](DialogHandle d, const DialogEvent& event) { OnHistoryEvent(p, d, event); });
+  p.shell.historyDialog = dialog;
+  p.platform.ShowDialog(dialog, true);
+}
+
+void CloseHistoryDialog(Program& p) {
+  if (p.shell.historyDialog != 0) CloseDialog(p, p.shell.historyDialog);
+}
+
+}  // namespace kotari

@@ -1,0 +1,49 @@
+#include "app/new_game.h"
+
+#include "app/animation_timer.h"
+#include "app/menu_marks.h"
+#include "app/program.h"
+#include "app/record_actions.h"
+#include "app/saved_game_actions.h"
+#include "engine/generate.h"
+
+namespace kotari {
+
+void GenerateBoard(Program& p, bool again) {
+  GameState& game = p.game;
+  StopAnimation(p);
+  game.removal = RemovalState::Idle;
+  game.score = 0;
+  if (!again) {
+    game.openSavedGame.reset();
+    const bool campaign = IsMenuChecked(p, cmd::Campaign);
+    NextGameNumber(game, campaign);
+    if (!campaign) AddRecentGameNumber(p, game.GameNumber);
+  }
+  SeedCurrentBoard(game);
+  if (game.openSavedGame) {
+    game.selection.size = 0;
+    LoadSavedGame(p, game.ReplayFlag);
+  }
+  // A saved game that could not be read is forgotten by its loader; the numbered board stands in.
+  if (!game.openSavedGame) FillBoard(game);
+  UpdateTitle(p);
+}
+
+std::string TitleText(const Program& p) {
+  std::string text = p.game.kind == GameKind::Path ? "Tadori " : "Kuzumi ";
+  if (IsMenuChecked(p, cmd::Campaign)) text += "Campaign ";
+  if (p.game.openSavedGame) {
+    const std::string& path = *p.game.openSavedGame;
+    const auto slash = path.rfind('/');
+    text += slash == std::string::npos ? path : path.substr(slash + 1);
+  } else {
+    text += '#';
+    text += std::to_string(p.game.GameNumber);
+  }
+  return text;
+}
+
+void UpdateTitle(Program& p) { p.platform.SetCaption(TitleText(p)); }
+
+}  // namespace kotari

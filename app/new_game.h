@@ -1,0 +1,15 @@
+#pragma once
+// The board of a new or repeated game, and the caption that names it.
+
+#include <string>
+
+namespace kotari {
+struct Program;
+
+// Produces the board of the current game; again = false draws a new GameNumber first.
+void GenerateBoard(Program& p, bool again);
+// The window caption from the kind, campaign mode and the board's name.
+std::string TitleText(const Program& p);
+void UpdateTitle(Program& p);
+
+}  // namespace kotari

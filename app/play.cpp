@@ -1,0 +1,111 @@
+#include "app/play.h"
+
+#include <algorithm>
+
+#include "app/animation_timer.h"
+#include "app/board_painting.h"
+#include "app/layout.h"
+#include "app/menu_marks.h"
+#include "app/new_game.h"
+#include "app/program.h"
+#include "app/record_actions.h"
+#include "app/sound_actions.h"
+#include "engine/board_limits.h"
+#include "engine/move_flow.h"
+#include "engine/removal.h"
+
+namespace kotari {
+
+void RemoveSelection(Program& p, int column, int row) {
+  GameState& game = p.game;
+  StopAnimation(p);
+  if (!OnBoard(game, column, row)) return;
+  if (game.kind == GameKind::AnimatedCluster && game.removal == RemovalState::Idle && !game.ReplayFlag &&
+      !game.RedoFlag) {
+    game.storedColumn = column;
+    game.storedRow = row;
+    game.animationFrame = 0;
+    game.removal = RemovalState::Running;
+    StartAnimationTimer(p);
+    return;
+  }
+  game.removal = RemovalState::Idle;
+  RemoveGroup(game, column, row);
+  if (game.ReplayFlag) return;
+  UpdateScoreBar(p);
+  UpdateMoveCounter(p);
+}
+
+bool PlayMoveAt(Program& p, int column, int row) {
+  GameState& game = p.game;
+  if (!CanPlayAt(game, column, row)) return false;
+  PlayEventSound(p, SoundEvent::Click);
+  EnableToolButton(p, cmd::Redo, false);
+  game.history.FurthestMove = game.history.MoveCount + 1;
+  RemoveSelection(p, column, row);
+  if (game.removal == RemovalState::Running) {
+    // The move is only recorded once its animation has run; if the animation is dropped,
+    // nothing is left for Redo to replay.
+    game.history.FurthestMove = game.history.MoveCount;
+    return false;
+  }
+  game.GameOver = IsGameOver(game);
+  return true;
+}
+
+void ClickAt(Program& p, int x, int y) {
+  const int cellSize = CellPixels(p.game);
+  ClickCell(p, x / cellSize, y / cellSize);
+}
+
+void ClickCell(Program& p, int column, int row) {
+  if (!PlayMoveAt(p, column, row)) return;
+  if (!p.game.GameOver) return;
+  // The last board is on the screen before any record or campaign message.
+  SyncBoard(p);
+  if (!IsMenuChecked(p, cmd::Campaign))
+    CheckGameRecord(p);
+  else
+    EndCampaignStage(p);
+}
+
+void StartGame(Program& p, bool again) {
+  GameState& game = p.game;
+  MoveHistory& history = game.history;
+  PlayEventSound(p, SoundEvent::Start);
+  LoadRecordTables(p);
+  game.selection.left = game.selection.right = game.selection.top = game.selection.bottom = 0;
+  if (again) {
+    history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
+    if (history.FurthestMove > 0) EnableToolButton(p, cmd::Redo, true);
+  } else {
+    history.FurthestMove = 0;
+    EnableToolButton(p, cmd::Redo, false);
+  }
+  history.MoveCount = 0;
+  GenerateBoard(p, again);
+  game.ReplayFlag = false;
+  game.RedoFlag = false;
+  game.GameOver = 0;
+  DrawAllCells(p, BoardTop(p));
+  UpdateScoreBar(p);
+  UpdateMoveCounter(p);
+}
+
+void RetryPrompt(Program& p) {
+  SyncBoard(p);
+  PlayEventSound(p, SoundEvent::Message);
+  const MessageBoxAnswer answer =
+      p.platform.ShowMessageBox("同じ面でやり直しますか？", "Kotari32", MessageBoxKind::YesNo);
+  MoveHistory& history = p.game.history;
+  if (answer == MessageBoxAnswer::Yes) {
+    // Never below 0: every move may have been taken back since the game ended.
+    history.MoveCount = std::max(history.MoveCount - 1, 0);
+    history.FurthestMove = history.MoveCount;
+    StartGame(p, true);
+  } else {
+    StartGame(p, false);
+  }
+}
+
+}  // namespace kotari

@@ -1,0 +1,19 @@
+#pragma once
+// Playing: the click on a group, a new game, and the question after the last move.
+
+namespace kotari {
+struct Program;
+
+// A click at board pixels (x, y), relative to the board's top-left corner.
+void ClickAt(Program& p, int x, int y);
+// The click on a cell: the move, then the end of the game when it was the last.
+void ClickCell(Program& p, int column, int row);
+// A click on the highlighted group at that cell, without the end-of-game handling: true when
+// a move was made (GameOver is then up to date).
+bool PlayMoveAt(Program& p, int column, int row);
+// Takes the selection off the board, or in the animated game starts its vanishing first.
+void RemoveSelection(Program& p, int column, int row);
+void StartGame(Program& p, bool again);
+void RetryPrompt(Program& p);
+
+}  // namespace kotari

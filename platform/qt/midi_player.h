@@ -1,0 +1,46 @@
+#pragma once
+// Background music through SDL2_mixer's MIDI synthesizer (FluidSynth with a General MIDI
+// sound font found on the system). It shares the audio device with the wave player; the end
+// of a play is handed to the window thread.
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/music_device.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace kotari::qt {
+
+struct SdlMusicLibrary;
+
+class MidiPlayer : public QObject, public MusicDevice {
+ public:
+  // onEnd runs on the window thread when a play has come to its end by itself.
+  explicit MidiPlayer(std::function<void()> onEnd);
+  ~MidiPlayer() override;
+
+  bool MusicOpen(const std::string& path) override;
+  bool MusicPlay(bool fromStart) override;
+  bool MusicPause() override;
+  bool MusicResume() override;
+  MusicMode MusicModeNow() override;
+  void MusicClose() override;
+
+ private:
+  bool OpenAudio();
+  static void Finished();  // the mixer's thread
+  void Ended();
+
+  std::function<void()> onEnd_;
+  const SdlMusicLibrary* sdl_ = nullptr;
+  bool audioOpen_ = false;
+  bool audioFailed_ = false;
+  std::vector<std::uint8_t> data_;  // the MIDI file the synthesizer reads from
+  Mix_Music* music_ = nullptr;
+};
+
+}  // namespace kotari::qt

@@ -1,0 +1,42 @@
+#include "platform/qt/sdl_music_library.h"
+
+#include <dlfcn.h>
+
+#include "platform/qt/sdl_mixer_library.h"
+
+namespace kotari::qt {
+namespace {
+
+template <typename F>
+bool Resolve(void* handle, const char* name, F& target) {
+  target = reinterpret_cast<F>(dlsym(handle, name));
+  return target != nullptr;
+}
+
+bool Load(SdlMusicLibrary& lib) {
+  lib.mixer = LoadSdlMixer();
+  if (!lib.mixer) return false;
+  // Both libraries are loaded by now; these handles only find their symbols.
+  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (!sdl || !mixer) return false;
+  return Resolve(sdl, "SDL_RWFromConstMem", lib.RWFromConstMem) &&
+         Resolve(mixer, "Mix_LoadMUSType_RW", lib.LoadMUSType_RW) &&
+         Resolve(mixer, "Mix_FreeMusic", lib.FreeMusic) && Resolve(mixer, "Mix_PlayMusic", lib.PlayMusic) &&
+         Resolve(mixer, "Mix_HaltMusic", lib.HaltMusic) && Resolve(mixer, "Mix_PauseMusic", lib.PauseMusic) &&
+         Resolve(mixer, "Mix_ResumeMusic", lib.ResumeMusic) &&
+         Resolve(mixer, "Mix_PausedMusic", lib.PausedMusic) &&
+         Resolve(mixer, "Mix_PlayingMusic", lib.PlayingMusic) &&
+         Resolve(mixer, "Mix_HookMusicFinished", lib.HookMusicFinished) &&
+         Resolve(mixer, "Mix_SetSoundFonts", lib.SetSoundFonts);
+}
+
+}  // namespace
+
+const SdlMusicLibrary* LoadSdlMusic() {
+  static SdlMusicLibrary library;
+  static const bool loaded = Load(library);
+  return loaded ? &library : nullptr;
+}
+
+}  // namespace kotari::qt

@@ -1,0 +1,69 @@
+#pragma once
+// Campaign mode: numbered stages on the current board, each replayed until it ends with no
+// more pieces left than the cap; the averages of the cleared stages go to the campaign store.
+// Whether a campaign runs is the Campaign menu mark; the stage counter is the game number and
+// the seed the game's CampaignSeed, both in the game state.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace kotari {
+
+struct CampaignState {
+  std::int32_t stageCount = 10;     // "CampaignStage", 5 to 150
+  std::int32_t cap = 5;             // "CampaignRest": most pieces a cleared stage may leave
+  double scoreSum = 0;              // "ScoreSum": final scores of the cleared stages
+  std::int32_t restSum = 0;         // "RestSum": pieces left on the cleared stages
+  DialogHandle settingsDialog = 0;  // dialog 143 while it is open
+};
+
+enum class StageOutcome {
+  Failed,       // more pieces left than the cap: play the same stage again
+  Cleared,      // on to the next stage
+  LastCleared,  // the campaign is complete: offer the averages
+};
+
+// The rules at the end of stage `stage`: a cleared stage adds its pieces left to the rest sum
+// and its score (lowered by the pieces left under Score Option) to the score sum.
+StageOutcome EndStage(CampaignState& c, std::int32_t stage, double& score, int piecesLeft, bool scoreOption);
+
+// Average score and rest per stage of a complete campaign.
+double AverageScore(const CampaignState& c);
+double AverageRest(const CampaignState& c);
+
+inline constexpr std::string_view kStageFailedMessage = "クリアーできませんでした";
+// "Stage %d/%d クリアー 次のStageへ"
+std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount);
+
+// Dialog 143: the three values, their controls and ranges; it always opens at the start values.
+struct CampaignSetting {
+  int valueBox;
+  int scrollBar;
+  int minimum, maximum, start;
+};
+inline constexpr CampaignSetting kCampaignCapSetting{1036, 1024, 0, 100, 5};
+inline constexpr CampaignSetting kCampaignStagesSetting{1037, 1025, 5, 150, 10};
+inline constexpr CampaignSetting kCampaignSeedSetting{1051, 1054, 0, 30000, 0};
+
+// A scroll bar of dialog 143: one for a line arrow, ten for a page, the thumb where it was
+// released; every other code changes nothing. Stays in the bar's range.
+int CampaignScrolledPosition(int position, const DialogEvent& event, int minimum, int maximum);
+
+struct CampaignChoice {
+  std::int32_t cap, stageCount, seed;
+};
+
+// What the campaign settings dialog reports: OK with the chosen values, or Cancel.
+struct CampaignSettingsCallbacks {
+  std::function<void(const CampaignChoice&)> ok;
+  std::function<void()> cancel;
+};
+
+// Opens dialog 143 (modeless) with the start values and shows it; the handler follows the
+// scroll bars, and OK or Cancel destroy it, leave c.settingsDialog at 0 and report.
+void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsCallbacks callbacks);
+
+}  // namespace kotari

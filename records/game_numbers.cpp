@@ -1,0 +1,153 @@
+#include "records/game_numbers.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "persist/cp932_text.h"
+#include "resources/dialogs.h"
+
+namespace kotari {
+namespace {
+
+constexpr int kNumberBox = 1009;
+constexpr int kRegisteredList = 1027;
+constexpr int kRegisterButton = 1056;
+constexpr int kDeleteButton = 1063;
+constexpr int kCommentEdit = 1036;
+
+std::string WithoutLineBreaks(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return s;
+}
+
+// Dialog 157: the comment, "%dx%d(%d)" when left empty.
+std::string AskComment(Platform& desktop, const std::string& configuration) {
+  std::string comment;
+  desktop.RunModalDialog(kCommentDialog, [&](DialogHandle d, const DialogEvent& e) {
+    if (e.kind == DialogEventKind::Init) {
+      desktop.SetControlText(d, kCommentEdit, configuration);
+    } else if (e.kind == DialogEventKind::Command && e.control == 1) {
+      comment = desktop.GetControlText(d, kCommentEdit);
+      desktop.EndDialog(d, 1);
+    }
+    // Any other way of closing it does nothing.
+  });
+  return comment.empty() ? configuration : comment;
+}
+
+void HandleSelectGame(Platform& desktop, GameNumberState& numbers, const SelectGameCallbacks& callbacks,
+                      DialogHandle d, const DialogEvent& e) {
+  if (e.kind == DialogEventKind::DoubleClick && e.control == kRegisteredList) {
+    const int line = desktop.ListSelection(d, kRegisteredList);
+    if (line >= 0 && line < static_cast<int>(numbers.registered.size())) {
+      desktop.SetControlText(d, kNumberBox, Cp932ToUtf8(RegisteredNumberText(numbers.registered[line])));
+      desktop.ListSelect(d, kRegisteredList, -1);
+    }
+    return;
+  }
+  if (e.kind != DialogEventKind::Command) return;
+  switch (e.control) {
+    case 1:
+      desktop.ShowDialog(d, false);
+      callbacks.play(ReadGameNumber(desktop.GetControlText(d, kNumberBox)));
+      break;
+    case 2:
+      desktop.ShowDialog(d, false);
+      break;
+    case kRegisterButton: {
+      const std::string comment = AskComment(desktop, callbacks.configuration());
+      const std::string line =
+          RegisteredNumberLine(Utf8ToCp932(desktop.GetControlText(d, kNumberBox)), Utf8ToCp932(comment));
+      numbers.registered.insert(numbers.registered.begin(), line);
+      desktop.ListInsert(d, kRegisteredList, 0, Cp932ToUtf8(line));
+      break;
+    }
+    case kDeleteButton: {
+      const int line = desktop.ListSelection(d, kRegisteredList);
+      if (line < 0 || line >= static_cast<int>(numbers.registered.size())) break;
+      numbers.registered.erase(numbers.registered.begin() + line);
+      desktop.ListDelete(d, kRegisteredList, line);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::int32_t ReadGameNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), kLimit);
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(value, kLimit - 1));
+}
+
+std::string RegisteredNumberLine(std::string_view number, std::string_view comment) {
+  std::string line = WithoutLineBreaks(number);
+  if (line.size() < kRegisteredNumberWidth) line.append(kRegisteredNumberWidth - line.size(), ' ');
+  line += '\t';
+  line += WithoutLineBreaks(comment);
+  return line;
+}
+
+std::string RegisteredNumberText(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && i < kRegisteredNumberWidth) {
+    if (IsCp932LeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size()) {
+      if (i + 2 > kRegisteredNumberWidth) break;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return std::string(line.substr(0, i));
+}
+
+void CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers, SelectGameCallbacks callbacks) {
+  numbers.window = desktop.CreateModelessDialog(
+      kSelectGameDialog, [&desktop, &numbers, callbacks](DialogHandle d, const DialogEvent& e) {
+        HandleSelectGame(desktop, numbers, callbacks, d, e);
+      });
+  FillSelectGameLists(desktop, numbers);
+}
+
+void FillSelectGameLists(Platform& desktop, const GameNumberState& numbers) {
+  const DialogHandle d = numbers.window;
+  if (d == 0) return;
+  desktop.ListReset(d, kNumberBox);
+  for (const std::string& number : numbers.recent) desktop.ListAdd(d, kNumberBox, number);
+  desktop.ListSelect(d, kNumberBox, numbers.recent.empty() ? -1 : 0);
+  desktop.ListReset(d, kRegisteredList);
+  for (const std::string& line : numbers.registered) desktop.ListAdd(d, kRegisteredList, Cp932ToUtf8(line));
+}
+
+void AddRecentGameNumber(Platform& desktop, GameNumberState& numbers, std::int32_t number) {
+  numbers.recent.insert(numbers.recent.begin(), std::to_string(number));
+  if (numbers.recent.size() > kRecentNumberCount) numbers.recent.resize(kRecentNumberCount);
+  const DialogHandle d = numbers.window;
+  if (d == 0) return;
+  desktop.ListInsert(d, kNumberBox, 0, numbers.recent.front());
+  desktop.ListSelect(d, kNumberBox, 0);
+  desktop.SetControlText(d, kNumberBox, numbers.recent.front());
+  if (desktop.ListCount(d, kNumberBox) > kRecentNumberCount)
+    desktop.ListDelete(d, kNumberBox, kRecentNumberCount);
+}
+
+void ShowSelectGame(Platform& desktop, const GameNumberState& numbers) {
+  const DialogHandle d = numbers.window;
+  if (d == 0) return;
+  const Rect main = desktop.WindowRect();
+  desktop.MoveDialog(d, main.left, main.bottom - desktop.ClientRect().Height() - 2);
+  desktop.ShowDialog(d, true);
+}
+
+}  // namespace kotari

@@ -1,0 +1,38 @@
+#include "resources/dialogs.h"
+
+namespace kotari {
+
+namespace {
+// The two lists share one place; the rest list starts hidden. The fixed-pitch face keeps the
+// padded columns of the entry lines under each other.
+constexpr std::uint32_t kListStyle = kTabStops | kNotify | kVScroll | kBorder | kTabStop;
+
+const ControlDef kRecordControls[] = {
+    {1036, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
+    {1035, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle},
+    {1057, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle | kHidden},
+    {1061, ControlKind::PushButton, "High Score", 49, 111, 50, 14, kTabStop},
+    {1060, ControlKind::PushButton, "Rest", 108, 111, 50, 14, kTabStop},
+    {1, ControlKind::DefaultButton, "OK", 167, 111, 50, 14, kTabStop},
+};
+
+const ControlDef kCampaignRecordControls[] = {
+    {1036, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
+    {1035, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle},
+    {1057, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle | kHidden},
+    {1037, ControlKind::Edit, "", 7, 116, 214, 12, kReadOnly | kBorder | kAutoHScroll},
+    {1051, ControlKind::Edit, "", 7, 137, 214, 12, kReadOnly | kBorder | kAutoHScroll},
+    {1061, ControlKind::PushButton, "High Score", 43, 162, 50, 14, kTabStop},
+    {1060, ControlKind::PushButton, "Rest", 107, 162, 50, 14, kTabStop},
+    {1, ControlKind::DefaultButton, "OK", 171, 162, 50, 14, kTabStop},
+};
+}  // namespace
+
+// The record windows: modeless, with a caption and no close box.
+const DialogTemplate kRecordDialog{
+    142, "Kotari32-Record", "ＭＳ ゴシック", 10, 225, 134, kRecordControls, true, false};
+const DialogTemplate kCampaignRecordDialog{
+    148,  "Kotari32-Campaign Mode Record", "ＭＳ ゴシック", 10, 229, 183, kCampaignRecordControls, true,
+    false};
+
+}  // namespace kotari

@@ -1,0 +1,30 @@
+#include "resources/dialogs.h"
+
+namespace kotari {
+
+namespace {
+const ControlDef kSelectGameControls[] = {
+    {-1, ControlKind::Label, "Number", 7, 7, 80, 10, kAlignLeft},
+    {1009, ControlKind::ComboBox, "", 7, 17, 122, 92, kVScroll | kAutoHScroll | kTabStop},
+    {-1, ControlKind::Label, "Spacial Numbers", 7, 38, 72, 8, kAlignLeft},
+    {1027, ControlKind::ListBox, "", 7, 47, 122, 61, kTabStops | kNotify | kVScroll | kBorder | kTabStop},
+    {1056, ControlKind::PushButton, "数字登録", 7, 111, 57, 14, kTabStop},
+    {1063, ControlKind::PushButton, "登録数字削除", 73, 111, 57, 14, kTabStop},
+    {2, ControlKind::PushButton, "Cancel", 7, 128, 57, 20, kTabStop},
+    {1, ControlKind::DefaultButton, "OK", 73, 128, 57, 20, kTabStop},
+};
+
+const ControlDef kCommentControls[] = {
+    {1036, ControlKind::Edit, "", 7, 7, 149, 13, kBorder | kAutoHScroll | kTabStop},
+    {1, ControlKind::DefaultButton, "OK", 87, 36, 69, 16, kTabStop},
+};
+}  // namespace
+
+// Select Game: modeless, without a caption.
+const DialogTemplate kSelectGameDialog{146,   "",   "ＭＳ Ｐゴシック", 9, 137, 155, kSelectGameControls,
+                                       false, false};
+// The comment of a registered number: modal; only OK closes it.
+const DialogTemplate kCommentDialog{
+    157, "登録数字コメント", "ＭＳ Ｐゴシック", 9, 163, 59, kCommentControls, true, true};
+
+}  // namespace kotari

@@ -1,0 +1,27 @@
+#pragma once
+// Select Sound (dialog 114): the wave file of each sound event, chosen from the files of a
+// folder, tried with TEST and kept by OK.
+
+#include <functional>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/tree_control.h"
+#include "sound/mounted_drives.h"
+#include "sound/sound_state.h"
+
+namespace kotari {
+
+struct SoundDialogSetup {
+  Platform* platform;
+  TreeControl* tree;  // for the folder browser
+  SoundState* sound;
+  std::function<std::vector<Drive>()> drives;  // the folder browser's drives
+  std::function<void()> pauseMusic;            // while the dialog is open
+  std::function<void()> resumeMusic;
+};
+
+// Opens the dialog, unless it is open already; true when it opened.
+bool OpenSelectSound(const SoundDialogSetup& setup);
+
+}  // namespace kotari

@@ -1,0 +1,26 @@
+#pragma once
+// What the sound subsystem keeps for the run: the wave file of each sound event, the folder
+// they are named in, the background-music file and the Select Sound dialog while it is open.
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+#include "sound/sound_events.h"
+
+namespace kotari {
+
+constexpr int kSoundEventCount = 8;
+
+struct SoundState {
+  std::string soundFolder;                                // "Path": ends in '/'
+  std::array<std::string, kSoundEventCount> waveNames{};  // per SoundEvent; empty: no sound
+  std::string MusicPath;                                  // "MIDI": may be empty
+  // Where the game's own default waves are, ending in '/': tried when the sound folder lacks
+  // a file.
+  std::string mediaFolder;
+  DialogHandle soundDialog = 0;  // Select Sound while it is open
+  std::string folderResult;      // the folder browser's answer
+};
+
+}  // namespace kotari

@@ -1,0 +1,170 @@
+// Loading and saving pairs through a real settings file in a temporary folder, and the
+// rewrite surviving a kill at any moment.
+
+#include "records/record_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace kotari {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kotari-records-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    ini = dir + "/Kotari.ini";
+  }
+  void TearDown() override {
+    chmod(dir.c_str(), 0700);
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& bytes) { std::ofstream(ini, std::ios::binary) << bytes; }
+  std::string Read() {
+    std::ifstream in(ini, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::string dir, ini;
+};
+
+TEST_F(RecordFileTest, PairsComeBackAsWrittenAfterOtherKeys) {
+  Write("[system]\r\nCellNo=5\r\n\r\n");
+  RecordStore s;
+  EXPECT_TRUE(LoadRecordTables(s, "16x12(5)", ini));
+  EXPECT_FALSE(LoadRecordTables(s, "16x12(5)", ini));  // same key: nothing read
+  ASSERT_EQ(s.highScores.size(), 10u);
+  s.highScores[0] = {"Bob", "(96/04/17 10:44:55)", 500};
+  s.modified = true;
+
+  // Leaving the key writes the pair; the other pair starts from its defaults.
+  EXPECT_TRUE(LoadRecordTables(s, "8x6(5)", ini));
+  EXPECT_FALSE(s.modified);
+  EXPECT_EQ(s.highScores[0].name, "AAA");
+  EXPECT_EQ(Read().substr(0, 38), "[system]\r\nCellNo=5\r\n\r\n[S16x12(5)]\r\nBob");
+
+  EXPECT_TRUE(LoadRecordTables(s, "16x12(5)", ini));
+  EXPECT_EQ(s.highScores[0].name, "Bob");
+  EXPECT_EQ(s.highScores[0].value, 500);
+  EXPECT_EQ(s.highScores[1].name, "BBB");
+}
+
+TEST_F(RecordFileTest, NoFileGivesDefaultsAndSavingCreatesOneWithOnlyThePair) {
+  RecordStore s;
+  LoadRecordTables(s, "16x12(5)", ini);
+  EXPECT_EQ(s.rests.size(), 10u);
+  EXPECT_TRUE(SaveRecordTables(s, ini));  // not modified: nothing to do
+  EXPECT_FALSE(fs::exists(ini));
+
+  s.rests = {{"Bob", "(96/04/17 10:44:55)", 0}};
+  s.modified = true;
+  EXPECT_TRUE(SaveRecordTables(s, ini));
+  EXPECT_FALSE(s.modified);
+  EXPECT_FALSE(fs::exists(dir + "/Kotari.tmp"));
+  const std::string written = Read();
+  EXPECT_EQ(written.substr(0, 13), "[S16x12(5)]\r\n");
+  EXPECT_NE(written.find("[C16x12(5)]\r\nBob (96/04/17 10:44:55)=0\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(RecordFileTest, AFailedSaveLeavesTheFileAndKeepsTheStoreModified) {
+  Write("[system]\r\nkeep me\r\n");
+  RecordStore s;
+  LoadRecordTables(s, "16x12(5)", ini);
+  s.modified = true;
+
+  // No folder for the temporary file.
+  const std::string nowhere = dir + "/missing/Kotari.ini";
+  EXPECT_FALSE(SaveRecordTables(s, nowhere));
+  EXPECT_TRUE(s.modified);
+
+  // A folder in the settings file's place is no file to start afresh.
+  const std::string folder = dir + "/sub/Kotari.ini";
+  fs::create_directories(folder);
+  EXPECT_FALSE(SaveRecordTables(s, folder));
+  EXPECT_TRUE(s.modified);
+  EXPECT_TRUE(fs::is_directory(folder));
+
+  if (geteuid() != 0) {
+    // A settings file that is there but cannot be read is not started afresh either.
+    chmod(ini.c_str(), 0200);
+    EXPECT_FALSE(SaveRecordTables(s, ini));
+    EXPECT_TRUE(s.modified);
+    chmod(ini.c_str(), 0600);
+    // The folder refuses the temporary file: the old file stays.
+    chmod(dir.c_str(), 0500);
+    EXPECT_FALSE(SaveRecordTables(s, ini));
+    chmod(dir.c_str(), 0700);
+    EXPECT_EQ(Read(), "[system]\r\nkeep me\r\n");
+  }
+
+  // The next save tries again and succeeds.
+  EXPECT_TRUE(SaveRecordTables(s, ini));
+  EXPECT_FALSE(s.modified);
+  EXPECT_TRUE(Read().starts_with("[system]\r\nkeep me\r\n[S16x12(5)]\r\nAAA"));
+}
+
+// A child rewrites the file again and again, alternating between two pairs; it is killed at
+// random moments. Whatever the moment, the file must be one of the two whole files.
+TEST_F(RecordFileTest, AKillDuringTheRewriteLeavesTheOldOrTheNewFile) {
+  const std::string others = "[system]\r\nSheetSizeX=16\r\n\r\n[Sound]\r\nSound=1\r\n\r\n";
+  RecordStore a, b;
+  a.key = b.key = "16x12(5)";
+  a.highScores = {{"Old", "(96/04/17 10:44:55)", 1}};
+  b.highScores = {{"New", "(96/04/17 10:44:55)", 2}};
+  for (int i = 0; i < 200; ++i)
+    b.rests.push_back({"Filler" + std::to_string(i), "(96/04/17 10:44:55)", 1.0 * i});
+  const std::string fileA = RewriteRecordSections(others, a);
+  const std::string fileB = RewriteRecordSections(fileA, b);
+  ASSERT_EQ(RewriteRecordSections(fileB, a), fileA);
+
+  std::mt19937 random(20261220);
+  const int kKills = 300;
+  int lost = 0, duringWrite = 0;
+  for (int k = 0; k < kKills; ++k) {
+    Write(fileA);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (bool toB = true;; toB = !toB) {
+        RecordStore& s = toB ? b : a;
+        s.modified = true;
+        SaveRecordTables(s, ini);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    duringWrite += fs::exists(dir + "/Kotari.tmp");
+    const std::string now = Read();
+    if (now != fileA && now != fileB) ++lost;
+    fs::remove(dir + "/Kotari.tmp");
+  }
+  std::printf("rewrite crash test: %d kills, %d during a write (temporary file left), %d lost files\n",
+              kKills, duringWrite, lost);
+  RecordProperty("kills", kKills);
+  RecordProperty("killsDuringWrite", duringWrite);
+  RecordProperty("lost", lost);
+  EXPECT_EQ(lost, 0);
+  EXPECT_GT(duringWrite, 0) << "no kill landed inside a write; the test proves nothing";
+}
+
+}  // namespace
+}  // namespace kotari
