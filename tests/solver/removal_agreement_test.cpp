@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
-#include "app/program.h"
+#include "engine/game_state.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
 #include "solver/solver_board.h"
-#include "support/fake_platform.h"
 
 namespace kotari::solver {
 namespace {
@@ -22,8 +22,7 @@ struct Case {
 
 class Agreement : public ::testing::TestWithParam<Case> {
  protected:
-  FakePlatform desktop;
-  std::unique_ptr<Program> p = std::make_unique<Program>(desktop);
+  std::unique_ptr<GameState> state = std::make_unique<GameState>();  // large: kept off the stack
 };
 
 std::string Describe(const Shape& shape, const std::vector<std::uint8_t>& cells) {
@@ -37,7 +36,7 @@ std::string Describe(const Shape& shape, const std::vector<std::uint8_t>& cells)
 
 TEST_P(Agreement, MoveByMoveTheSameCellsScoreAndEnd) {
   const Case& k = GetParam();
-  GameState& game = p->game;
+  GameState& game = *state;
   game.kind = k.kind;
   game.geometry = {k.columns, k.rows, 4, static_cast<std::int8_t>(k.kind == GameKind::Path ? 15 : k.colours)};
   std::mt19937 random(static_cast<unsigned>(k.columns * 1000 + k.rows * 10 + k.holes));
@@ -70,11 +69,10 @@ TEST_P(Agreement, MoveByMoveTheSameCellsScoreAndEnd) {
       FindGroups(shape, cells.data(), scratch, groups);
       for (std::size_t g = 0; g < groups.size(); g += 1 + groups.size() / 8) {
         const int c = groups[g].cell / shape.rows, r = groups[g].cell % shape.rows;
-        SelectGroupAt(*p, c, r);
-        ASSERT_EQ(game.selection.size, groups[g].size) << "group at " << c << " " << r;
+        ASSERT_EQ(SelectGroup(game, c, r), groups[g].size) << "group at " << c << " " << r;
       }
       if (Settled(shape, cells.data())) {
-        EXPECT_EQ(IsGameOver(*p) != 0, !HasMove(shape, cells.data()));
+        EXPECT_EQ(IsGameOver(game) != 0, !HasMove(shape, cells.data()));
       }
       if (groups.empty() && !HasMove(shape, cells.data())) break;
 
@@ -89,10 +87,11 @@ TEST_P(Agreement, MoveByMoveTheSameCellsScoreAndEnd) {
         r = static_cast<int>(random() % k.rows);
       }
       const int at = c * shape.rows + r;
-      SelectGroupAt(*p, c, r);
-      ASSERT_EQ(game.selection.size, GroupSize(shape, cells.data(), at, scratch));
-      if (game.selection.size < 2) continue;
-      ASSERT_TRUE(PlayMoveAt(*p, c, r));
+      const int size = GroupSize(shape, cells.data(), at, scratch);
+      const auto move = PlayMove(game, c, r);
+      ASSERT_EQ(move.has_value(), size >= 2);
+      if (!move) continue;
+      ASSERT_EQ(move->removed, size);
       const int removed = RemoveGroup(shape, cells.data(), at, scratch);
       ++moves;
       score += static_cast<std::int64_t>(removed - 2) * (removed - 2);

@@ -1,15 +1,19 @@
 // The solve command: searches the board of a number (or of a research test set) for the line
 // with the highest final score and prints it in the play command's move format.
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/program.h"
 #include "solver/search.h"
+#include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/headless_platform.h"
@@ -33,61 +37,41 @@ struct SolveOptions {
   std::string boardFile, setFile;
 };
 
-bool ParseNumber(std::string_view text, double low, double high, double& value) {
-  std::string s(text);
+bool ParseSeconds(std::string_view text, double& value) {
+  const std::string s(text);
   char* end = nullptr;
   value = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && value >= low && value <= high;
+  return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0])) && end == s.c_str() + s.size() &&
+         value >= 0 && value <= 1e7;
 }
 
 // Reads the solver's own options from `args`; the rest are the board options.
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    std::string_view value;
-    bool haveValue = false;
-    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-      haveValue = true;
-    }
-    static constexpr std::string_view kNames[] = {"--seconds", "--scoring", "--threads", "--seed",
-                                                  "--width",   "--board",   "--set"};
-    bool known = false;
-    for (std::string_view n : kNames) known |= name == n;
-    if (!known) {
-      boardArgs.push_back(args[i]);
-      continue;
-    }
-    if (!haveValue) {
-      if (i + 1 >= args.size()) {
-        error = std::string(name) + " needs a value";
-        return false;
-      }
-      value = args[++i];
-    }
+  static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"}, {"--threads"}, {"--seed"},
+                                          {"--width"},   {"--board"},   {"--set"}};
+  std::vector<Option> given;
+  if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
+  for (const Option& option : given) {
+    const std::string_view name = option.name, value = option.values[0];
     auto bad = [&](const char* what) {
-      error = "bad value '" + std::string(value) + "' for " + std::string(name) + ": " + what;
+      error = "bad value " + Quote(value) + " for " + std::string(name) + ": " + what;
       return false;
     };
-    double number = 0;
+    std::int64_t number = 0;
     if (name == "--seconds") {
-      if (!ParseNumber(value, 0, 1e7, number)) return bad("expected seconds, e.g. 10 or 0.5");
-      options.search.seconds = number;
+      if (!ParseSeconds(value, options.search.seconds)) return bad("expected seconds, e.g. 10 or 0.5");
     } else if (name == "--threads") {
-      if (!ParseNumber(value, 0, 256, number) || number != static_cast<int>(number))
-        return bad("expected 0 (every core) to 256");
+      if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (every core) to 256");
       options.search.threads = static_cast<int>(number);
     } else if (name == "--seed") {
-      if (!ParseNumber(value, 0, 1.8e19, number) ||
-          number != static_cast<double>(static_cast<std::uint64_t>(number)))
+      if (!ParseNumber(value, 0, std::numeric_limits<std::int64_t>::max(), false, number))
         return bad("expected a whole number of at least 0");
       options.search.seed = static_cast<std::uint64_t>(number);
     } else if (name == "--width") {
-      if (!ParseNumber(value, 1, 1e9, number) || number != static_cast<int>(number))
+      if (!ParseNumber(value, 1, 1'000'000'000, false, number))
         return bad("expected a beam width of at least 1");
-      options.search.maxWidth = static_cast<std::int64_t>(number);
+      options.search.maxWidth = number;
     } else if (name == "--scoring") {
       if (value == "game")
         options.search.scoring = solver::Scoring::Game;
@@ -95,12 +79,9 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
         options.search.scoring = solver::Scoring::Standard;
       else
         return bad("expected game or standard");
-    } else if (name == "--board") {
+    } else if (name == "--board" || name == "--set") {
       if (value.empty()) return bad("expected a file name");
-      options.boardFile = std::string(value);
-    } else if (name == "--set") {
-      if (value.empty()) return bad("expected a file name");
-      options.setFile = std::string(value);
+      (name == "--board" ? options.boardFile : options.setFile) = std::string(value);
     }
   }
   return true;
