@@ -9,6 +9,7 @@
 #include "graphics/graphics_state.h"
 #include "platform/platform.h"
 #include "records/records_state.h"
+#include "sound/sound_state.h"
 
 namespace kotari {
 
@@ -22,6 +23,7 @@ struct Program {
   GameState game;
   GraphicsState graphics;
   FileDialogState fileDialog;
+  SoundState sound;      // sound folder, wave names, music file, Select Sound
   RecordsState records;  // record stores and windows, campaign, game numbers
 
   // Tests and tools may watch which cells the board sync draws; null in the game.

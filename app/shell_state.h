@@ -23,14 +23,6 @@ struct ShellState {
   DialogHandle versionDialog = 0;
   DialogHandle historyDialog = 0;
   DialogHandle customizeDialog = 0;
-  DialogHandle soundDialog = 0;  // 114
-
-  std::string MusicPath;  // "MIDI": the background-music file; may be empty
-
-  // Sound folder (ends in '/') and the wave names of the eight sound events, in the order
-  // of SoundEvent, as start-up reads them; the sound work plays from these.
-  std::string soundFolder;
-  std::array<std::string, 8> waveNames{};
 };
 
 }  // namespace kotari

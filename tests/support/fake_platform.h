@@ -37,6 +37,27 @@ struct FakeMessageBox {
   MessageBoxKind kind;
 };
 
+// The items a tree view holds, as the system added them.
+struct FakeTreeItem {
+  TreeItem parent = 0;
+  std::string text;
+  int image = -1, selectedImage = -1;
+  bool expandable = false;
+  bool expanded = false;
+};
+
+struct FakeTree {
+  std::map<TreeItem, FakeTreeItem> items;
+  std::vector<TreeItem> order;  // in the order added
+  TreeItem selection = 0;
+  Surface images;
+  int adds = 0;  // TreeAdd calls
+
+  // The texts under `parent`, in order; the first item of that text under `parent`, or 0.
+  std::vector<std::string> Children(TreeItem parent) const;
+  TreeItem Find(TreeItem parent, const std::string& text) const;
+};
+
 class FakePlatform : public NullPlatform {
  public:
   // Frame the desktop adds around the client area.
@@ -79,6 +100,10 @@ class FakePlatform : public NullPlatform {
   int repaintRequests = 0;
   std::vector<std::string> helpShown;
   std::vector<std::string> wavesPlayed;
+  FakeTree tree;
+  bool musicOpens = true, musicPlays = true;
+  MusicMode musicMode = MusicMode::Closed;
+  std::vector<std::string> musicCalls;
   std::vector<FileDialogState> fileDialogsShown;
   int quitCode = -1;
 
@@ -177,10 +202,27 @@ class FakePlatform : public NullPlatform {
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
+  void TreeSetImages(DialogHandle, int, const Surface& strip) override { tree.images = strip; }
+  void TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> items) override;
+  void TreeSetExpandable(DialogHandle, int, TreeItem item, bool on) override {
+    tree.items[item].expandable = on;
+  }
+  void TreeExpand(DialogHandle, int, TreeItem item) override { tree.items[item].expanded = true; }
+  void TreeSelect(DialogHandle, int, TreeItem item) override { tree.selection = item; }
+  TreeItem TreeSelection(DialogHandle, int) override { return tree.selection; }
+
   bool PlayWave(const std::string& path) override {
     wavesPlayed.push_back(path);
     return true;
   }
+  // The music player: every call in musicCalls ("open PATH", "play", "play from start",
+  // "pause", "resume", "close"); musicOpens / musicPlays say whether those succeed.
+  bool MusicOpen(const std::string& path) override;
+  bool MusicPlay(bool fromStart) override;
+  bool MusicPause() override;
+  bool MusicResume() override;
+  MusicMode MusicModeNow() override { return musicMode; }
+  void MusicClose() override;
   void PostQuit(int code) override { quitCode = code; }
 
  private:
