@@ -134,13 +134,14 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   SetSheetSize(p, columns, rows);
 
   p.fileDialog.fileText = v.Bitmap;
-  const std::string bitmap = p.fileDialog.fileText;
-  ApplyTileBitmap(p, bitmap);
 }
 
 void LoadSettings(Program& p) {
   const SettingsValues v = ReadSettingsValues(ReadSettingsFile(SettingsPath(p)), p.shell.startDirectory);
   ApplySettings(p, v);
+  // The picture comes last: with no game kind yet, it starts the first game.
+  const std::string bitmap = p.fileDialog.fileText;
+  ApplyTileBitmap(p, bitmap);
 }
 
 void SaveSettings(Program& p) {
