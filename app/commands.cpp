@@ -51,9 +51,9 @@ void BgmCommand(Program& p) {
     return;
   }
   SetMenuCheck(p, cmd::Bgm, true);
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.MusicPath, "MIDI File", "*.mid;*.rmi");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.sound.MusicPath, "MIDI File", "*.mid;*.rmi");
   if (p.platform.ShowOpenFileDialog(p.fileDialog)) {
-    p.shell.MusicPath = p.fileDialog.fileText;
+    p.sound.MusicPath = p.fileDialog.fileText;
     StartMusic(p);
   } else {
     SetMenuCheck(p, cmd::Bgm, false);

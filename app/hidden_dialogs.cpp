@@ -1,11 +1,10 @@
 #include "app/hidden_dialogs.h"
 
 #include "app/program.h"
+#include "app/record_actions.h"
 
 namespace kotari {
 
-// The three dialogs arrive with the records work, which creates them here; until then the
-// handles stay 0 and every user of them checks for that.
-void CreateHiddenDialogs(Program&) {}
+void CreateHiddenDialogs(Program& p) { CreateRecordDialogs(p); }
 
 }  // namespace kotari

@@ -8,6 +8,8 @@
 #include "engine/game_state.h"
 #include "graphics/graphics_state.h"
 #include "platform/platform.h"
+#include "records/records_state.h"
+#include "sound/sound_state.h"
 
 namespace kotari {
 
@@ -21,6 +23,8 @@ struct Program {
   GameState game;
   GraphicsState graphics;
   FileDialogState fileDialog;
+  SoundState sound;      // sound folder, wave names, music file, Select Sound
+  RecordsState records;  // record stores and windows, campaign, game numbers
 
   // Tests and tools may watch which cells the board sync draws; null in the game.
   std::vector<std::pair<int, int>>* drawTrace = nullptr;

@@ -10,6 +10,7 @@
 namespace kotari {
 
 struct DialogTemplate;
+struct Surface;
 
 enum class MessageBoxKind { Ok, YesNo };
 enum class MessageBoxAnswer { Ok, Yes, No };
@@ -50,6 +51,19 @@ struct DialogEvent {
 using DialogHandle = int;  // 0 = none
 using DialogHandler = std::function<void(DialogHandle, const DialogEvent&)>;
 
+// Tree-view items carry numbers the system chooses (0 is the top level). A tree view reports
+// a new selection as SelChange and an item the player opens as Expand, both with the item's
+// number in `position`.
+using TreeItem = int;
+
+struct TreeItemDef {
+  TreeItem id;
+  std::string text;
+  int image;  // index into the control's image strip
+  int selectedImage;
+  bool expandable;  // shows an open button before its children are known
+};
+
 class GameDialogs {
  public:
   virtual ~GameDialogs() = default;
@@ -85,6 +99,20 @@ class GameDialogs {
   virtual std::string ListText(DialogHandle dialog, int control, int index) = 0;
   // Tab stops of a list box, in dialog units.
   virtual void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) = 0;
+  // Tree views. images: 16 x 16 ARGB images side by side.
+  virtual void TreeSetImages(DialogHandle dialog, int control, const Surface& images) = 0;
+  // Adds items under `parent` in the given order.
+  virtual void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+                       std::span<const TreeItemDef> items) = 0;
+  // Whether the item shows an open button; an item with children always does.
+  virtual void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) = 0;
+  // Opens an item (no Expand event); selects it and scrolls it into view (no SelChange).
+  virtual void TreeExpand(DialogHandle dialog, int control, TreeItem item) = 0;
+  virtual void TreeSelect(DialogHandle dialog, int control, TreeItem item) = 0;
+  virtual TreeItem TreeSelection(DialogHandle dialog, int control) = 0;  // 0 for none
+  virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
+  // Gives the control the keyboard focus; an edit field's text is then all selected.
+  virtual void FocusControl(DialogHandle dialog, int control) = 0;
 };
 
 }  // namespace kotari

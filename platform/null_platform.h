@@ -63,12 +63,27 @@ class NullPlatform : public Platform {
   void ListSelect(DialogHandle, int, int) override {}
   std::string ListText(DialogHandle, int, int) override { return {}; }
   void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+  void ShowControl(DialogHandle, int, bool) override {}
+  void FocusControl(DialogHandle, int) override {}
 
   bool ShowOpenFileDialog(FileDialogState&) override { return false; }
   bool ShowSaveFileDialog(FileDialogState&) override { return false; }
   void ShowHelp(const std::string&) override {}
 
+  void TreeSetImages(DialogHandle, int, const Surface&) override {}
+  void TreeAdd(DialogHandle, int, TreeItem, std::span<const TreeItemDef>) override {}
+  void TreeSetExpandable(DialogHandle, int, TreeItem, bool) override {}
+  void TreeExpand(DialogHandle, int, TreeItem) override {}
+  void TreeSelect(DialogHandle, int, TreeItem) override {}
+  TreeItem TreeSelection(DialogHandle, int) override { return 0; }
+
   bool PlayWave(const std::string&) override { return false; }
+  bool MusicOpen(const std::string&) override { return false; }
+  bool MusicPlay(bool) override { return false; }
+  bool MusicPause() override { return false; }
+  bool MusicResume() override { return false; }
+  MusicMode MusicModeNow() override { return MusicMode::Closed; }
+  void MusicClose() override {}
 };
 
 }  // namespace kotari

@@ -2,7 +2,7 @@
 
 namespace kotari {
 
-bool StartMusicOn(MusicDevice& device, const std::string& musicPath) {
+bool StartMusicOn(GameSound& device, const std::string& musicPath) {
   if (musicPath.empty()) return true;
   if (!device.MusicOpen(musicPath)) return false;
   if (device.MusicPlay(false)) return true;
@@ -10,19 +10,19 @@ bool StartMusicOn(MusicDevice& device, const std::string& musicPath) {
   return false;
 }
 
-void StopMusicOn(MusicDevice& device, const std::string& musicPath) {
+void StopMusicOn(GameSound& device, const std::string& musicPath) {
   if (!musicPath.empty()) device.MusicClose();
 }
 
-void PauseMusicOn(MusicDevice& device, const std::string& musicPath) {
+void PauseMusicOn(GameSound& device, const std::string& musicPath) {
   if (!musicPath.empty() && device.MusicModeNow() == MusicMode::Playing) device.MusicPause();
 }
 
-void ResumeMusicOn(MusicDevice& device, const std::string& musicPath) {
+void ResumeMusicOn(GameSound& device, const std::string& musicPath) {
   if (!musicPath.empty() && device.MusicModeNow() == MusicMode::Paused) device.MusicResume();
 }
 
-void AnswerMusicEnd(MusicDevice& device, const std::string& musicPath, bool bgmOn) {
+void AnswerMusicEnd(GameSound& device, const std::string& musicPath, bool bgmOn) {
   if (musicPath.empty() || device.MusicModeNow() == MusicMode::Paused || !bgmOn) return;
   device.MusicPlay(true);
 }

@@ -4,19 +4,19 @@
 
 #include <string>
 
-#include "platform/music_device.h"
+#include "platform/sound.h"
 
 namespace kotari {
 
 // Opens and plays the file. False when it cannot be played (the device is then closed); an
 // empty path plays nothing and is no failure.
-bool StartMusicOn(MusicDevice& device, const std::string& musicPath);
-void StopMusicOn(MusicDevice& device, const std::string& musicPath);
+bool StartMusicOn(GameSound& device, const std::string& musicPath);
+void StopMusicOn(GameSound& device, const std::string& musicPath);
 // Pause only what plays; resume only what is paused.
-void PauseMusicOn(MusicDevice& device, const std::string& musicPath);
-void ResumeMusicOn(MusicDevice& device, const std::string& musicPath);
+void PauseMusicOn(GameSound& device, const std::string& musicPath);
+void ResumeMusicOn(GameSound& device, const std::string& musicPath);
 // The end of a play: starts the piece again from its start while BGM is on and the piece
 // was not paused meanwhile.
-void AnswerMusicEnd(MusicDevice& device, const std::string& musicPath, bool bgmOn);
+void AnswerMusicEnd(GameSound& device, const std::string& musicPath, bool bgmOn);
 
 }  // namespace kotari

@@ -41,7 +41,7 @@ std::string WithSlash(std::string text) {
 // The tree as the dialog shows it; item n is nodes[n - 1].
 class FolderTree {
  public:
-  FolderTree(TreeControl& tree, DialogHandle dialog) : tree_(tree), dialog_(dialog) {}
+  FolderTree(GameDialogs& tree, DialogHandle dialog) : tree_(tree), dialog_(dialog) {}
 
   void AddDrives(const std::vector<Drive>& drives) {
     std::vector<TreeItemDef> defs;
@@ -143,7 +143,7 @@ class FolderTree {
     return caseBlind;
   }
 
-  TreeControl& tree_;
+  GameDialogs& tree_;
   DialogHandle dialog_;
   std::vector<Entry> nodes_;
   TreeItem selected_ = 0;
@@ -164,14 +164,14 @@ Surface FolderImages() {
   return strip;
 }
 
-int BrowseFolder(Platform& platform, TreeControl& tree, const std::vector<Drive>& drives,
-                 const std::string& soundFolder, std::string& folderResult) {
+int BrowseFolder(GameDialogs& dialogs, const std::vector<Drive>& drives, const std::string& soundFolder,
+                 std::string& folderResult) {
   std::optional<FolderTree> model;
-  const int result = platform.RunModalDialog(kFolderDialog, [&](DialogHandle dialog, const DialogEvent& e) {
+  const int result = dialogs.RunModalDialog(kFolderDialog, [&](DialogHandle dialog, const DialogEvent& e) {
     switch (e.kind) {
       case DialogEventKind::Init:
-        model.emplace(tree, dialog);
-        tree.TreeSetImages(dialog, kTree, FolderImages());
+        model.emplace(dialogs, dialog);
+        dialogs.TreeSetImages(dialog, kTree, FolderImages());
         model->AddDrives(drives);
         model->OpenPath(soundFolder);
         return;
@@ -184,13 +184,13 @@ int BrowseFolder(Platform& platform, TreeControl& tree, const std::vector<Drive>
       case DialogEventKind::Command:
         if (e.control == 1 && model && model->Selection() != 0) {
           folderResult = model->FullPath(model->Selection());
-          platform.EndDialog(dialog, 1);
+          dialogs.EndDialog(dialog, 1);
         } else if (e.control == 2) {
-          platform.EndDialog(dialog, 0);
+          dialogs.EndDialog(dialog, 0);
         }
         return;
       case DialogEventKind::Close:
-        platform.EndDialog(dialog, 0);
+        dialogs.EndDialog(dialog, 0);
         return;
       default:
         return;

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
-#include "platform/platform.h"
-#include "platform/tree_control.h"
+#include "platform/dialogs.h"
 #include "sound/mounted_drives.h"
 
 namespace kotari {
@@ -18,7 +17,7 @@ Surface FolderImages();
 
 // Runs the dialog modally until the player closes it. OK (result 1) leaves the chosen folder,
 // ending in '/', in folderResult; Cancel (result 0) leaves soundFolder there.
-int BrowseFolder(Platform& platform, TreeControl& tree, const std::vector<Drive>& drives,
-                 const std::string& soundFolder, std::string& folderResult);
+int BrowseFolder(GameDialogs& dialogs, const std::vector<Drive>& drives, const std::string& soundFolder,
+                 std::string& folderResult);
 
 }  // namespace kotari

@@ -5,16 +5,16 @@
 #include <functional>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/tree_control.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_state.h"
 
 namespace kotari {
 
 struct SoundDialogSetup {
-  Platform* platform;
-  TreeControl* tree;  // for the folder browser
+  GameDialogs* dialogs;
+  GameSound* player;  // for TEST
   SoundState* sound;
   std::function<std::vector<Drive>()> drives;  // the folder browser's drives
   std::function<void()> pauseMusic;            // while the dialog is open

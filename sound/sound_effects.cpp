@@ -43,16 +43,16 @@ std::string FindWaveFile(const std::string& folder, const std::string& name, con
   return FileExists(path) ? path : std::string();
 }
 
-void PlayWaveFrom(Platform& platform, const std::string& folder, const std::string& name,
+void PlayWaveFrom(GameSound& player, const std::string& folder, const std::string& name,
                   const std::string& mediaFolder) {
   const std::string path = FindWaveFile(folder, name, mediaFolder);
-  if (!path.empty()) platform.PlayWave(path);
+  if (!path.empty()) player.PlayWave(path);
 }
 
-void PlayEffect(Platform& platform, const SoundState& sound, bool soundOn, SoundEvent event) {
+void PlayEffect(GameSound& player, const SoundState& sound, bool soundOn, SoundEvent event) {
   const auto index = static_cast<std::size_t>(event);
   if (index >= sound.waveNames.size() || sound.waveNames[index].empty() || !soundOn) return;
-  PlayWaveFrom(platform, sound.soundFolder, sound.waveNames[index], sound.mediaFolder);
+  PlayWaveFrom(player, sound.soundFolder, sound.waveNames[index], sound.mediaFolder);
 }
 
 }  // namespace kotari

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sound.h"
 #include "sound/sound_state.h"
 
 namespace kotari {
@@ -31,10 +32,10 @@ std::string WaveOfDialogLine(std::string_view line);
 std::string FindWaveFile(const std::string& folder, const std::string& name, const std::string& mediaFolder);
 
 // Plays `name` as found by FindWaveFile. Silent on any failure.
-void PlayWaveFrom(Platform& platform, const std::string& folder, const std::string& name,
+void PlayWaveFrom(GameSound& player, const std::string& folder, const std::string& name,
                   const std::string& mediaFolder);
 
 // Plays the event's wave when sound effects are on.
-void PlayEffect(Platform& platform, const SoundState& sound, bool soundOn, SoundEvent event);
+void PlayEffect(GameSound& player, const SoundState& sound, bool soundOn, SoundEvent event);
 
 }  // namespace kotari

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/dialogs.h"
 #include "sound/sound_events.h"
 
 namespace kotari {

@@ -1,24 +1,24 @@
 #pragma once
-// The tree-view operations on the dialogs of a DialogHost, by dialog handle and control id.
+// The tree-view operations of the desktop (GameDialogs) on the dialogs of a DialogHost, by
+// dialog handle and control id.
 
+#include "platform/dialogs.h"
 #include "platform/qt/dialog_host.h"
-#include "platform/tree_control.h"
 
 namespace kotari::qt {
 
 class TreeViewControl;
 
-class DialogTrees : public TreeControl {
+class DialogTrees {
  public:
   explicit DialogTrees(DialogHost& host) : host_(host) {}
 
-  void TreeSetImages(DialogHandle dialog, int control, const Surface& images) override;
-  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
-               std::span<const TreeItemDef> items) override;
-  void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
-  void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
-  void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
-  TreeItem TreeSelection(DialogHandle dialog, int control) override;
+  void TreeSetImages(DialogHandle dialog, int control, const Surface& images);
+  void TreeAdd(DialogHandle dialog, int control, TreeItem parent, std::span<const TreeItemDef> items);
+  void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable);
+  void TreeExpand(DialogHandle dialog, int control, TreeItem item);
+  void TreeSelect(DialogHandle dialog, int control, TreeItem item);
+  TreeItem TreeSelection(DialogHandle dialog, int control);
 
  private:
   TreeViewControl* Tree(DialogHandle dialog, int control) const;

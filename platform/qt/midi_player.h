@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/music_device.h"
+#include "platform/sound.h"
 
 typedef struct _Mix_Music Mix_Music;
 
@@ -17,18 +17,20 @@ namespace kotari::qt {
 
 struct SdlMusicLibrary;
 
-class MidiPlayer : public QObject, public MusicDevice {
+class MidiPlayer : public QObject {
  public:
   // onEnd runs on the window thread when a play has come to its end by itself.
   explicit MidiPlayer(std::function<void()> onEnd);
   ~MidiPlayer() override;
 
-  bool MusicOpen(const std::string& path) override;
-  bool MusicPlay(bool fromStart) override;
-  bool MusicPause() override;
-  bool MusicResume() override;
-  MusicMode MusicModeNow() override;
-  void MusicClose() override;
+  // The music operations of the desktop (GameSound).
+
+  bool MusicOpen(const std::string& path);
+  bool MusicPlay(bool fromStart);
+  bool MusicPause();
+  bool MusicResume();
+  MusicMode MusicModeNow();
+  void MusicClose();
 
  private:
   bool OpenAudio();

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "app/program.h"
@@ -8,10 +9,12 @@
 #include "platform/qt/client_view.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"
+#include "platform/qt/dialog_trees.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/midi_player.h"
 #include "platform/qt/score_bar.h"
 #include "platform/qt/tool_bar.h"
 #include "platform/qt/wave_player.h"
@@ -31,15 +34,22 @@ Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(
 QtPlatform::QtPlatform()
     : window_(std::make_unique<MainWindow>(frame_, nullptr)),
       waves_(std::make_unique<WavePlayer>()),
+      // The end of a play reaches the game as the main window's music notification.
+      music_(std::make_unique<MidiPlayer>([this] {
+        if (program_) OnMusicNotify(*program_);
+      })),
       timer_(new QTimer(this)) {
   toolBar_ = new ToolBar(window_->Client());
   scoreBar_ = new ScoreBar(window_->Client());
   dialogs_ = std::make_unique<DialogHost>(frame_, window_.get());
+  trees_ = std::make_unique<DialogTrees>(*dialogs_);
   timer_->setTimerType(Qt::PreciseTimer);
   LayOutBars();
 }
 
 QtPlatform::~QtPlatform() {
+  music_.reset();
+  trees_.reset();
   dialogs_.reset();
   window_.reset();
 }
@@ -246,6 +256,43 @@ void QtPlatform::ListSetTabStops(DialogHandle dialog, int control, std::span<con
   if (TemplateDialog* d = dialogs_->Find(dialog))
     d->ListSetTabStops(control, std::vector<int>(stops.begin(), stops.end()));
 }
+void QtPlatform::ShowControl(DialogHandle dialog, int control, bool visible) {
+  if (TemplateDialog* d = dialogs_->Find(dialog))
+    if (QWidget* w = d->Control(control)) w->setVisible(visible);
+}
+void QtPlatform::FocusControl(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  QWidget* w = d ? d->Control(control) : nullptr;
+  if (!w) return;
+  const auto focus = [w] {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  };
+  focus();
+  // A dialog that is still being built is shown (and activated) after this: once it runs,
+  // the focus and the selection are given again.
+  if (!w->window()->isVisible()) QTimer::singleShot(0, w, focus);
+}
+
+void QtPlatform::TreeSetImages(DialogHandle dialog, int control, const Surface& images) {
+  trees_->TreeSetImages(dialog, control, images);
+}
+void QtPlatform::TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+                         std::span<const TreeItemDef> items) {
+  trees_->TreeAdd(dialog, control, parent, items);
+}
+void QtPlatform::TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) {
+  trees_->TreeSetExpandable(dialog, control, item, expandable);
+}
+void QtPlatform::TreeExpand(DialogHandle dialog, int control, TreeItem item) {
+  trees_->TreeExpand(dialog, control, item);
+}
+void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
+  trees_->TreeSelect(dialog, control, item);
+}
+TreeItem QtPlatform::TreeSelection(DialogHandle dialog, int control) {
+  return trees_->TreeSelection(dialog, control);
+}
 
 // --- files, help, sound, process ---------------------------------------------------------
 
@@ -264,6 +311,12 @@ void QtPlatform::ShowHelp(const std::string&) {
 }
 
 bool QtPlatform::PlayWave(const std::string& path) { return waves_->Play(path); }
+bool QtPlatform::MusicOpen(const std::string& path) { return music_->MusicOpen(path); }
+bool QtPlatform::MusicPlay(bool fromStart) { return music_->MusicPlay(fromStart); }
+bool QtPlatform::MusicPause() { return music_->MusicPause(); }
+bool QtPlatform::MusicResume() { return music_->MusicResume(); }
+MusicMode QtPlatform::MusicModeNow() { return music_->MusicModeNow(); }
+void QtPlatform::MusicClose() { music_->MusicClose(); }
 
 void QtPlatform::PostQuit(int code) {
   quitCode_ = code;

@@ -23,6 +23,8 @@ class CommandMenu;
 class DialogHost;
 class HelpWindow;
 class WavePlayer;
+class MidiPlayer;
+class DialogTrees;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -101,12 +103,27 @@ class QtPlatform : public QObject, public Platform {
   void ListSelect(DialogHandle dialog, int control, int index) override;
   std::string ListText(DialogHandle dialog, int control, int index) override;
   void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override;
+  void TreeSetImages(DialogHandle dialog, int control, const Surface& images) override;
+  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+               std::span<const TreeItemDef> items) override;
+  void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
+  void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
+  void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
+  TreeItem TreeSelection(DialogHandle dialog, int control) override;
+  void ShowControl(DialogHandle dialog, int control, bool visible) override;
+  void FocusControl(DialogHandle dialog, int control) override;
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
   void ShowHelp(const std::string& path) override;
 
   bool PlayWave(const std::string& path) override;
+  bool MusicOpen(const std::string& path) override;
+  bool MusicPlay(bool fromStart) override;
+  bool MusicPause() override;
+  bool MusicResume() override;
+  MusicMode MusicModeNow() override;
+  void MusicClose() override;
 
   void PostQuit(int code) override;
 
@@ -124,6 +141,8 @@ class QtPlatform : public QObject, public Platform {
   std::unique_ptr<DialogHost> dialogs_;
   HelpWindow* help_ = nullptr;
   std::unique_ptr<WavePlayer> waves_;
+  std::unique_ptr<MidiPlayer> music_;
+  std::unique_ptr<DialogTrees> trees_;
   QTimer* timer_ = nullptr;
   bool systemPaintPending_ = true;  // the first paint and RequestRepaint let the game draw
   bool painting_ = false;

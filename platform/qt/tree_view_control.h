@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/tree_control.h"
+#include "graphics/surface.h"
+#include "platform/dialogs.h"
 
 namespace kotari::qt {
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuFixUpTest,
                              FixUpCase{"ScoreOffShiftKept", true, false, false, true, true, false, true},
                              FixUpCase{"BothOffAutoKept", false, false, true, false, true, true, false},
                              FixUpCase{"BothMarksBecomeAuto", false, true, true, true, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShellTest, AutoWhileAutoCheckedSwitchesToShiftAndBack) {
   SetMenuCheck(p, cmd::ScoreBar, true);
@@ -131,12 +131,12 @@ const DispatchCase kDispatchCases[] = {
      }},
     {"BgmCancelledStaysOff", cmd::Bgm,
      [](ShellTest&, FakePlatform& d, Program& p) {
-       p.shell.MusicPath = "/old/tune.mid";
+       p.sound.MusicPath = "/old/tune.mid";
        d.openFileAnswers.push_back("");
      },
      [](FakePlatform& d, Program& p) {
        EXPECT_FALSE(d.menu.IsChecked(cmd::Bgm));
-       EXPECT_EQ(p.shell.MusicPath, "/old/tune.mid");
+       EXPECT_EQ(p.sound.MusicPath, "/old/tune.mid");
        ASSERT_EQ(d.fileDialogsShown.size(), 1u);
        EXPECT_EQ(d.fileDialogsShown[0].filterName, "MIDI File");
        EXPECT_EQ(d.fileDialogsShown[0].filterPattern, "*.mid;*.rmi");
@@ -145,7 +145,7 @@ const DispatchCase kDispatchCases[] = {
      [](ShellTest&, FakePlatform& d, Program&) { d.openFileAnswers.push_back("/m/a.mid"); },
      [](FakePlatform& d, Program& p) {
        EXPECT_TRUE(d.menu.IsChecked(cmd::Bgm));
-       EXPECT_EQ(p.shell.MusicPath, "/m/a.mid");
+       EXPECT_EQ(p.sound.MusicPath, "/m/a.mid");
      }},
     {"BgmOffAsksNothing", cmd::Bgm,
      [](ShellTest&, FakePlatform&, Program& p) { SetMenuCheck(p, cmd::Bgm, true); },
@@ -205,7 +205,7 @@ const DispatchCase kDispatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, DispatchTest, ::testing::ValuesIn(kDispatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace kotari

@@ -81,7 +81,7 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
       {"minimised", [](FakePlatform& d, Program&) { d.minimised = true; }},
       {"sound dialog open",
        [](FakePlatform& d, Program& q) {
-         q.shell.soundDialog = 5;
+         q.sound.soundDialog = 5;
          d.dialogs[5].visible = true;
        }},
   };

@@ -235,8 +235,8 @@ TEST_F(SettingsFileOnDisk, KilledWhileSavingLeavesAWholeFile) {
 
   std::mt19937 random(12345);
   int kills = 0, losses = 0, rewrites = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+  // A fixed count, not a time budget: a loaded or sanitized run kills as often, only slower.
+  while (kills < 200) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -255,7 +255,6 @@ TEST_F(SettingsFileOnDisk, KilledWhileSavingLeavesAWholeFile) {
   RecordProperty("losses", losses);
   std::printf("kills %d, losses %d, files left as the second version %d\n", kills, losses, rewrites);
   EXPECT_EQ(losses, 0);
-  EXPECT_GE(kills, 100);
 }
 
 }  // namespace

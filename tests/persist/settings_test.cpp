@@ -41,16 +41,16 @@ TEST_F(SettingsDefaultsTest, Values) {
   EXPECT_EQ(p.game.geometry.CellNo, 5);
   EXPECT_TRUE(desktop.menu.IsChecked(cmd::SheetNormal));
   EXPECT_EQ(p.shell.animationInterval, 30);
-  EXPECT_EQ(p.shell.MusicPath, "");
-  EXPECT_EQ(p.shell.soundFolder, "/nonexistent-kotari-start/Sound/");
+  EXPECT_EQ(p.sound.MusicPath, "");
+  EXPECT_EQ(p.sound.soundFolder, "/nonexistent-kotari-start/Sound/");
   const std::array<std::string, 8> waves{"tada.wav", "pin.wav",  "tada.wav", "tada.wav",
                                          "tada.wav", "ding.wav", "",         ""};
-  EXPECT_EQ(p.shell.waveNames, waves);
-  EXPECT_EQ(p.shell.campaignRest, 5);
-  EXPECT_EQ(p.shell.campaignStages, 10);
+  EXPECT_EQ(p.sound.waveNames, waves);
+  EXPECT_EQ(p.records.campaign.cap, 5);
+  EXPECT_EQ(p.records.campaign.stageCount, 10);
   EXPECT_EQ(p.game.CampaignSeed, 0);
-  EXPECT_EQ(p.shell.campaignScoreSum, 0);
-  EXPECT_EQ(p.shell.campaignRestSum, 0);
+  EXPECT_EQ(p.records.campaign.scoreSum, 0);
+  EXPECT_EQ(p.records.campaign.restSum, 0);
   EXPECT_EQ(desktop.window.left, 10);
   EXPECT_EQ(desktop.window.top, 10);
 }

@@ -1,4 +1,4 @@
-// Background music against a scripted player: what is sent in each mode, and the loop.
+// Background music against the scripted player of the fake desktop: what is sent in each mode, and the loop.
 
 #include "sound/background_music.h"
 
@@ -7,61 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_platform.h"
+
 namespace kotari {
 namespace {
-
-class ScriptedMusic : public MusicDevice {
- public:
-  bool opens = true, plays = true;
-  MusicMode mode = MusicMode::Closed;
-  std::vector<std::string> calls;
-
-  bool MusicOpen(const std::string& path) override {
-    calls.push_back("open " + path);
-    if (opens) mode = MusicMode::Stopped;
-    return opens;
-  }
-  bool MusicPlay(bool fromStart) override {
-    calls.push_back(fromStart ? "play from start" : "play");
-    if (mode == MusicMode::Closed || !plays) return false;
-    mode = MusicMode::Playing;
-    return true;
-  }
-  bool MusicPause() override {
-    calls.push_back("pause");
-    mode = MusicMode::Paused;
-    return true;
-  }
-  bool MusicResume() override {
-    calls.push_back("resume");
-    mode = MusicMode::Playing;
-    return true;
-  }
-  MusicMode MusicModeNow() override { return mode; }
-  void MusicClose() override {
-    calls.push_back("close");
-    mode = MusicMode::Closed;
-  }
-};
 
 using Calls = std::vector<std::string>;
 
 TEST(BackgroundMusicTest, StartOpensAndPlaysOrClosesAndFails) {
-  ScriptedMusic music;
+  FakePlatform music;
   EXPECT_TRUE(StartMusicOn(music, ""));  // no file: nothing to do, nothing failed
-  EXPECT_TRUE(music.calls.empty());
+  EXPECT_TRUE(music.musicCalls.empty());
   EXPECT_TRUE(StartMusicOn(music, "/m/a.mid"));
-  EXPECT_EQ(music.calls, (Calls{"open /m/a.mid", "play"}));
+  EXPECT_EQ(music.musicCalls, (Calls{"open /m/a.mid", "play"}));
 
-  ScriptedMusic unplayable;
-  unplayable.plays = false;
+  FakePlatform unplayable;
+  unplayable.musicPlays = false;
   EXPECT_FALSE(StartMusicOn(unplayable, "/m/a.mid"));
-  EXPECT_EQ(unplayable.calls, (Calls{"open /m/a.mid", "play", "close"}));
+  EXPECT_EQ(unplayable.musicCalls, (Calls{"open /m/a.mid", "play", "close"}));
 
-  ScriptedMusic unopenable;
-  unopenable.opens = false;
+  FakePlatform unopenable;
+  unopenable.musicOpens = false;
   EXPECT_FALSE(StartMusicOn(unopenable, "/m/not-midi.mid"));
-  EXPECT_EQ(unopenable.calls, Calls{"open /m/not-midi.mid"});
+  EXPECT_EQ(unopenable.musicCalls, Calls{"open /m/not-midi.mid"});
 }
 
 TEST(BackgroundMusicTest, PauseOnlyWhatPlaysResumeOnlyWhatIsPaused) {
@@ -76,18 +44,18 @@ TEST(BackgroundMusicTest, PauseOnlyWhatPlaysResumeOnlyWhatIsPaused) {
       {MusicMode::Closed, {}, {}},
   };
   for (const Case& c : cases) {
-    ScriptedMusic a, b;
-    a.mode = b.mode = c.mode;
+    FakePlatform a, b;
+    a.musicMode = b.musicMode = c.mode;
     PauseMusicOn(a, "/m/a.mid");
     ResumeMusicOn(b, "/m/a.mid");
-    EXPECT_EQ(a.calls, c.pause) << int(c.mode);
-    EXPECT_EQ(b.calls, c.resume) << int(c.mode);
+    EXPECT_EQ(a.musicCalls, c.pause) << int(c.mode);
+    EXPECT_EQ(b.musicCalls, c.resume) << int(c.mode);
   }
-  ScriptedMusic none;
-  none.mode = MusicMode::Playing;
+  FakePlatform none;
+  none.musicMode = MusicMode::Playing;
   PauseMusicOn(none, "");
   StopMusicOn(none, "");
-  EXPECT_TRUE(none.calls.empty());
+  EXPECT_TRUE(none.musicCalls.empty());
 }
 
 TEST(BackgroundMusicTest, AnEndedPlayStartsAgainWhileBgmIsOnAndNotPaused) {
@@ -101,19 +69,19 @@ TEST(BackgroundMusicTest, AnEndedPlayStartsAgainWhileBgmIsOnAndNotPaused) {
       {MusicMode::Stopped, false, false}, {MusicMode::Closed, false, false},
   };
   for (const Case& c : cases) {
-    ScriptedMusic music;
-    music.mode = c.mode;
+    FakePlatform music;
+    music.musicMode = c.mode;
     AnswerMusicEnd(music, "/m/a.mid", c.bgm);
-    EXPECT_EQ(music.calls, c.again ? Calls{"play from start"} : Calls{}) << int(c.mode) << c.bgm;
+    EXPECT_EQ(music.musicCalls, c.again ? Calls{"play from start"} : Calls{}) << int(c.mode) << c.bgm;
   }
   // Minimised and restored: the piece goes on from where it was, not from the start.
-  ScriptedMusic music;
+  FakePlatform music;
   StartMusicOn(music, "/m/a.mid");
   PauseMusicOn(music, "/m/a.mid");
   AnswerMusicEnd(music, "/m/a.mid", true);  // the pause's own notice
   ResumeMusicOn(music, "/m/a.mid");
   StopMusicOn(music, "/m/a.mid");
-  EXPECT_EQ(music.calls, (Calls{"open /m/a.mid", "play", "pause", "resume", "close"}));
+  EXPECT_EQ(music.musicCalls, (Calls{"open /m/a.mid", "play", "pause", "resume", "close"}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_tree.h"
 #include "sound/folder_listing.h"
 #include "support/fake_platform.h"
 #include "temp_tree.h"
@@ -29,7 +28,7 @@ class FolderBrowserTest : public ::testing::Test {
   int Browse(const std::string& soundFolder, std::function<void(DialogHandle)> script) {
     if (script) platform.modalScripts.push_back(std::move(script));
     result = "unset";
-    return BrowseFolder(platform, view, drives, soundFolder, result);
+    return BrowseFolder(platform, drives, soundFolder, result);
   }
   TreeItem Item(const std::vector<std::string>& path) const {
     TreeItem at = 0;
@@ -42,7 +41,7 @@ class FolderBrowserTest : public ::testing::Test {
 
   TempTree tree, other;
   FakePlatform platform;
-  FakeTree view;
+  FakeTree& view = platform.tree;
   std::vector<Drive> drives{{tree.Root(), DriveKind::Fixed}, {other.Root(), DriveKind::CdRom}};
   std::string result;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_tree.h"
 #include "sound/sound_effects.h"
 #include "support/fake_platform.h"
 #include "temp_tree.h"
@@ -29,7 +28,7 @@ class SoundDialogTest : public ::testing::Test {
   }
   DialogHandle Open() {
     SoundDialogSetup setup{&platform,
-                           &folderTree,
+                           &platform,
                            &sound,
                            [this] {
                              return std::vector<Drive>{{tree.Root(), DriveKind::Fixed}};
@@ -54,7 +53,7 @@ class SoundDialogTest : public ::testing::Test {
 
   TempTree tree;
   FakePlatform platform;
-  FakeTree folderTree;
+  FakeTree& folderTree = platform.tree;
   SoundState sound;
   int pauses = 0, resumes = 0;
 };
@@ -99,7 +98,7 @@ TEST_F(SoundDialogTest, ChoosingAndClearingChangeOnlyTheSelectedLineAndOkKeepsTh
 TEST_F(SoundDialogTest, CancelKeepsEverythingAndASecondOpenIsRefusedWhileOpen) {
   const std::array<std::string, 8> before = sound.waveNames;
   const DialogHandle d = Open();
-  SoundDialogSetup again{&platform, &folderTree, &sound, nullptr, [this] { ++pauses; }, nullptr};
+  SoundDialogSetup again{&platform, &platform, &sound, nullptr, [this] { ++pauses; }, nullptr};
   EXPECT_FALSE(OpenSelectSound(again));
   EXPECT_EQ(pauses, 1);
   ChooseWave(d, 0, "b.wav");

@@ -142,4 +142,57 @@ bool FakePlatform::ShowSaveFileDialog(FileDialogState& state) {
   return AnswerFileDialog(saveFileAnswers, state, fileDialogsShown);
 }
 
+std::vector<std::string> FakeTree::Children(TreeItem parent) const {
+  std::vector<std::string> texts;
+  for (TreeItem id : order)
+    if (items.at(id).parent == parent) texts.push_back(items.at(id).text);
+  return texts;
+}
+
+TreeItem FakeTree::Find(TreeItem parent, const std::string& text) const {
+  for (TreeItem id : order)
+    if (items.at(id).parent == parent && items.at(id).text == text) return id;
+  return 0;
+}
+
+void FakePlatform::TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> defs) {
+  ++tree.adds;
+  for (const TreeItemDef& d : defs) {
+    tree.items[d.id] = {parent, d.text, d.image, d.selectedImage, d.expandable, false};
+    tree.order.push_back(d.id);
+  }
+}
+
+bool FakePlatform::MusicOpen(const std::string& path) {
+  musicCalls.push_back("open " + path);
+  if (musicOpens) musicMode = MusicMode::Stopped;
+  return musicOpens;
+}
+
+bool FakePlatform::MusicPlay(bool fromStart) {
+  musicCalls.push_back(fromStart ? "play from start" : "play");
+  if (musicMode == MusicMode::Closed || !musicPlays) return false;
+  musicMode = MusicMode::Playing;
+  return true;
+}
+
+bool FakePlatform::MusicPause() {
+  musicCalls.push_back("pause");
+  if (musicMode != MusicMode::Playing) return false;
+  musicMode = MusicMode::Paused;
+  return true;
+}
+
+bool FakePlatform::MusicResume() {
+  musicCalls.push_back("resume");
+  if (musicMode != MusicMode::Paused) return false;
+  musicMode = MusicMode::Playing;
+  return true;
+}
+
+void FakePlatform::MusicClose() {
+  musicCalls.push_back("close");
+  musicMode = MusicMode::Closed;
+}
+
 }  // namespace kotari

@@ -26,12 +26,36 @@ struct FakeDialog {
   std::map<int, int> scrollPos;
   std::map<int, std::vector<std::string>> lists;
   std::map<int, int> listSelection;
+  std::map<int, std::vector<int>> tabStops;
+  std::map<int, bool> hidden;  // controls hidden by ShowControl
+  int focus = 0;               // control given the focus
 };
 
 struct FakeMessageBox {
   std::string text;
   std::string caption;
   MessageBoxKind kind;
+};
+
+// The items a tree view holds, as the system added them.
+struct FakeTreeItem {
+  TreeItem parent = 0;
+  std::string text;
+  int image = -1, selectedImage = -1;
+  bool expandable = false;
+  bool expanded = false;
+};
+
+struct FakeTree {
+  std::map<TreeItem, FakeTreeItem> items;
+  std::vector<TreeItem> order;  // in the order added
+  TreeItem selection = 0;
+  Surface images;
+  int adds = 0;  // TreeAdd calls
+
+  // The texts under `parent`, in order; the first item of that text under `parent`, or 0.
+  std::vector<std::string> Children(TreeItem parent) const;
+  TreeItem Find(TreeItem parent, const std::string& text) const;
 };
 
 class FakePlatform : public NullPlatform {
@@ -76,6 +100,10 @@ class FakePlatform : public NullPlatform {
   int repaintRequests = 0;
   std::vector<std::string> helpShown;
   std::vector<std::string> wavesPlayed;
+  FakeTree tree;
+  bool musicOpens = true, musicPlays = true;
+  MusicMode musicMode = MusicMode::Closed;
+  std::vector<std::string> musicCalls;
   std::vector<FileDialogState> fileDialogsShown;
   int quitCode = -1;
 
@@ -163,14 +191,38 @@ class FakePlatform : public NullPlatform {
   int ListSelection(DialogHandle dialog, int control) override;
   void ListSelect(DialogHandle dialog, int control, int index) override;
   std::string ListText(DialogHandle dialog, int control, int index) override;
+  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override {
+    dialogs[dialog].tabStops[control].assign(stops.begin(), stops.end());
+  }
+  void ShowControl(DialogHandle dialog, int control, bool visible) override {
+    dialogs[dialog].hidden[control] = !visible;
+  }
+  void FocusControl(DialogHandle dialog, int control) override { dialogs[dialog].focus = control; }
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
+  void TreeSetImages(DialogHandle, int, const Surface& strip) override { tree.images = strip; }
+  void TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> items) override;
+  void TreeSetExpandable(DialogHandle, int, TreeItem item, bool on) override {
+    tree.items[item].expandable = on;
+  }
+  void TreeExpand(DialogHandle, int, TreeItem item) override { tree.items[item].expanded = true; }
+  void TreeSelect(DialogHandle, int, TreeItem item) override { tree.selection = item; }
+  TreeItem TreeSelection(DialogHandle, int) override { return tree.selection; }
+
   bool PlayWave(const std::string& path) override {
     wavesPlayed.push_back(path);
     return true;
   }
+  // The music player: every call in musicCalls ("open PATH", "play", "play from start",
+  // "pause", "resume", "close"); musicOpens / musicPlays say whether those succeed.
+  bool MusicOpen(const std::string& path) override;
+  bool MusicPlay(bool fromStart) override;
+  bool MusicPause() override;
+  bool MusicResume() override;
+  MusicMode MusicModeNow() override { return musicMode; }
+  void MusicClose() override;
   void PostQuit(int code) override { quitCode = code; }
 
  private:

@@ -48,6 +48,8 @@ elsewhere=$work/elsewhere
 mkdir -p "$elsewhere" "$work/runtime"
 chmod 700 "$work/runtime"
 cd "$elsewhere"
+# Sound effects on, the rest of the settings at their defaults.
+printf '[Sound]\r\nSound=1\r\n' >Kotari.ini
 "$prefix/bin/kotari32-cli" board --number 1 >board.txt || fail "the installed companion"
 [ -s board.txt ] || fail "the installed companion printed nothing"
 

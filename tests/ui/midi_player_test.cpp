@@ -1,5 +1,6 @@
-// Background music through the audio device: a tiny MIDI file plays, loops past its end,
-// stays silent while paused and goes on when resumed; anything that is not MIDI is refused.
+// Background music through the audio device: a tiny MIDI file plays in the game, loops past
+// its end, is silent while the window is minimised and goes on when it is restored, stops
+// with BGM; anything that is not MIDI is refused.
 
 #include "platform/qt/midi_player.h"
 
@@ -7,11 +8,18 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "sound/background_music.h"
+#include "app/menu_marks.h"
+#include "app/program.h"
+#include "app/sound_actions.h"
+#include "app/window_events.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "resources/command_ids.h"
 #include "ui_support.h"
 
 namespace kotari {
@@ -82,52 +90,61 @@ class MidiPlayerTest : public ::testing::Test {
   QString raw, midi;
 };
 
-TEST_F(MidiPlayerTest, LoopsPastTheEndPausesSilentlyAndResumes) {
-  int ends = 0;
-  std::unique_ptr<qt::MidiPlayer> player;
-  player = std::make_unique<qt::MidiPlayer>([&] {
-    ++ends;
-    AnswerMusicEnd(*player, midi.toStdString(), true);
-  });
-  const std::string path = midi.toStdString();
-  ASSERT_TRUE(StartMusicOn(*player, path));
-  EXPECT_EQ(player->MusicModeNow(), MusicMode::Playing);
+TEST_F(MidiPlayerTest, TheGameLoopsItsMusicAndPausesItWhileMinimised) {
+  qt::QtPlatform platform;
+  Program program(platform);
+  program.shell.startDirectory = dir.path().toStdString() + "/";
+  platform.Attach(program);
+  StartUp(program);
+  platform.Window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
+
+  program.sound.MusicPath = midi.toStdString();
+  SetMenuCheck(program, cmd::Bgm, true);
+  StartMusic(program);
+  EXPECT_EQ(platform.MusicModeNow(), MusicMode::Playing);
   Run(0.7);
   const std::vector<double> first = Levels(Written());
   EXPECT_TRUE(Loud(first)) << "the piece is not heard";
 
-  PauseMusicOn(*player, path);
-  EXPECT_EQ(player->MusicModeNow(), MusicMode::Paused);
+  // Minimised: silence, and the piece waits where it was.
+  platform.Window()->showMinimized();
+  ASSERT_TRUE(uitest::WaitUntil([&] { return platform.MusicModeNow() == MusicMode::Paused; }));
   const qsizetype pausedAt = Written().size();
   Run(0.8);
   const QByteArray whilePaused = Written().mid(pausedAt + kRate / 5 * kFrameBytes);  // past the buffers
   ASSERT_GT(whilePaused.size(), kRate * kFrameBytes / 2);
-  EXPECT_EQ(whilePaused.count('\0'), whilePaused.size()) << "samples while paused";
+  EXPECT_EQ(whilePaused.count('\0'), whilePaused.size()) << "samples while minimised";
 
-  ResumeMusicOn(*player, path);
-  EXPECT_EQ(player->MusicModeNow(), MusicMode::Playing);
+  platform.Window()->showNormal();
+  ASSERT_TRUE(uitest::WaitUntil([&] { return platform.MusicModeNow() == MusicMode::Playing; }));
   const qsizetype resumedAt = Written().size();
-  Run(0.3);
-  EXPECT_TRUE(Loud(Levels(Written().mid(resumedAt)))) << "no sound after resume";
-  EXPECT_EQ(ends, 0);
+  Run(0.25);
+  EXPECT_TRUE(Loud(Levels(Written().mid(resumedAt)))) << "the held note does not go on";
 
-  // The end of the piece starts it again: the samples go on past the file's end.
-  ASSERT_TRUE(uitest::WaitUntil([&] { return ends >= 1; }, 20000));
-  const qsizetype endedAt = Written().size();
-  Run(0.6);
-  const std::vector<double> again = Levels(Written().mid(endedAt));
-  EXPECT_TRUE(Loud(again)) << "no sound after the end";
+  // The piece ends (the synthesizer's grace time is silence) and starts again: the samples
+  // go on past the file's end.
+  Run(3.3);
+  const std::vector<double> later = Levels(Written().mid(resumedAt));
+  const auto quiet = std::find_if(later.begin(), later.end(), [](double l) { return l < 30; });
+  ASSERT_NE(quiet, later.end()) << "the piece never ended";
+  const auto again = std::find_if(quiet, later.end(), [](double l) { return l > 300; });
+  EXPECT_NE(again, later.end()) << "nothing after the end";
   double peak = 0;
   for (double l : first) peak = std::max(peak, l);
-  std::printf(
-      "music: first play loudest RMS %.0f; end reported after %.2f s of audio; replay loudest RMS %.0f\n",
-      peak, double(endedAt) / (kRate * kFrameBytes), *std::max_element(again.begin(), again.end()));
+  std::printf("music: loudest tenth RMS %.0f; silent from %.1f s after the resume, heard again from %.1f s\n",
+              peak, double(quiet - later.begin()) / 10, double(again - later.begin()) / 10);
+  EXPECT_EQ(platform.MusicModeNow(), MusicMode::Playing);
 
-  StopMusicOn(*player, path);
-  EXPECT_EQ(player->MusicModeNow(), MusicMode::Closed);
-  const int endsAtClose = ends;
-  Run(0.3);
-  EXPECT_EQ(ends, endsAtClose);  // a close is no end of play: nothing starts again
+  // BGM off: the music stops at once and for good.
+  OnCommand(program, cmd::Bgm);
+  EXPECT_FALSE(IsMenuChecked(program, cmd::Bgm));
+  EXPECT_EQ(platform.MusicModeNow(), MusicMode::Closed);
+  const qsizetype stoppedAt = Written().size();
+  Run(0.5);
+  const QByteArray afterStop = Written().mid(stoppedAt + kRate / 5 * kFrameBytes);
+  EXPECT_EQ(afterStop.count('\0'), afterStop.size()) << "samples after BGM off";
+  platform.Window()->hide();
 }
 
 TEST_F(MidiPlayerTest, WhatIsNotMidiIsRefused) {
@@ -138,9 +155,9 @@ TEST_F(MidiPlayerTest, WhatIsNotMidiIsRefused) {
     f.write(QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(200, '\x11'));
   }
   qt::MidiPlayer player([] {});
-  EXPECT_FALSE(StartMusicOn(player, wave.toStdString()));
-  EXPECT_FALSE(StartMusicOn(player, dir.filePath(QStringLiteral("missing.mid")).toStdString()));
-  EXPECT_FALSE(StartMusicOn(player, dir.path().toStdString()));  // a folder
+  EXPECT_FALSE(player.MusicOpen(wave.toStdString()));
+  EXPECT_FALSE(player.MusicOpen(dir.filePath(QStringLiteral("missing.mid")).toStdString()));
+  EXPECT_FALSE(player.MusicOpen(dir.path().toStdString()));  // a folder
   EXPECT_EQ(player.MusicModeNow(), MusicMode::Closed);
   EXPECT_FALSE(player.MusicPlay(true));
   EXPECT_FALSE(player.MusicPause());

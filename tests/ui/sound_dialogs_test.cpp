@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/dialog_trees.h"
+#include "platform/qt/dialog_host.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/tree_view_control.h"
 #include "sound/folder_browser.h"
@@ -72,7 +72,7 @@ class SoundDialogsTest : public ::testing::Test {
     sound.soundFolder = (root + QStringLiteral("Sound/")).toStdString();
     sound.waveNames = {"tada.wav", "pin.wav", "tada.wav", "tada.wav", "tada.wav", "ding.wav", "", ""};
     setup = SoundDialogSetup{&platform,
-                             &trees,
+                             &platform,
                              &sound,
                              [this] {
                                std::vector<Drive> drives = MountedDrives();
@@ -100,7 +100,6 @@ class SoundDialogsTest : public ::testing::Test {
   QTemporaryDir dir;
   QString root, raw;
   qt::QtPlatform platform;
-  qt::DialogTrees trees{platform.Dialogs()};
   SoundState sound;
   SoundDialogSetup setup{};
 };
