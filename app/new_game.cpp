@@ -23,10 +23,12 @@ void GenerateBoard(Program& p, bool again) {
   SeedCurrentBoard(game);
   if (game.openSavedGame) {
     game.selection.size = 0;
+    // The loader fills the board, keeps its cells when the file cannot be read, or starts a
+    // new game of its own, which has filled the board already.
     LoadSavedGame(p, game.ReplayFlag);
+  } else {
+    FillBoard(game);
   }
-  // A saved game that could not be read is forgotten by its loader; the numbered board stands in.
-  if (!game.openSavedGame) FillBoard(game);
   UpdateTitle(p);
 }
 

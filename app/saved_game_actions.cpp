@@ -1,12 +1,124 @@
 #include "app/saved_game_actions.h"
 
+#include <algorithm>
+#include <string>
+
+#include "app/animation_timer.h"
+#include "app/board_geometry.h"
+#include "app/board_painting.h"
+#include "app/layout.h"
+#include "app/menu_marks.h"
+#include "app/play.h"
 #include "app/program.h"
+#include "app/record_actions.h"
+#include "app/sound_actions.h"
+#include "app/tile_picture.h"
+#include "persist/atomic_file.h"
+#include "persist/file_dialog.h"
+#include "persist/saved_game_file.h"
 
 namespace kotari {
+namespace {
 
-// No saved game is read or written: Open chooses nothing.
-void LoadSavedGame(Program&, bool) {}
-bool ChooseSavedGame(Program&) { return false; }
-void SaveGame(Program&) {}
+void ShowError(Program& p, const char* text) {
+  PlayEventSound(p, SoundEvent::Message);
+  p.platform.ShowMessageBox(text, "Kotari32-Error", MessageBoxKind::Ok);
+}
+
+// A file that is no board of the game: the message, then a new game, which forgets the file.
+void RefuseSavedGame(Program& p) {
+  ShowError(p, "不正なPZLファイルです");
+  StartGame(p, false);
+}
+
+bool FitsWithCellSize(const SavedGameFile& g, int cellSize) {
+  const int w = cellSize * g.columns, h = cellSize * g.rows;
+  return w >= 256 && w <= 800 && h >= 192 && h <= 640;
+}
+
+}  // namespace
+
+void LoadSavedGame(Program& p, bool reload) {
+  StopAnimation(p);
+  if (!p.game.openSavedGame) return;
+  const ReadFileResult file = ReadWholeFile(*p.game.openSavedGame, kSavedGameMaxBytes);
+  if (file.error == ReadFileError::TooLarge) return RefuseSavedGame(p);
+  if (!file.ok()) return;  // cannot be opened: the board keeps its cells
+
+  const SavedGameRead read = ReadSavedGame(file.bytes);
+  if (read.error == SavedGameError::EndsBeforeRows) return;
+  if (read.error != SavedGameError::None) return RefuseSavedGame(p);
+  const SavedGameFile& g = read.game;
+  GameState& game = p.game;
+  // A file changed since it was opened is read with the kind, picture and cell size chosen
+  // then: it must still fit the window at that cell size, and a cluster board has no counter
+  // for path pieces.
+  if (reload && (!FitsWithCellSize(g, game.geometry.CellSize) || (IsClusterKind(game.kind) && g.largest > 5)))
+    return RefuseSavedGame(p);
+
+  StoreSavedGameCells(g, game.board);
+  if (!reload) game.kind = g.largest > 5 ? GameKind::Path : GameKind::Cluster;
+  game.geometry.SheetSizeX = g.columns;
+  game.geometry.SheetSizeY = g.rows;
+  game.board.RemainingCount.fill(0);
+  for (std::uint8_t v : g.cells) {
+    if (v == 0) continue;
+    if (game.kind == GameKind::Path)
+      ++game.board.RemainingCount[1];
+    else
+      ++game.board.RemainingCount[v];
+  }
+  game.selection.size = 0;
+  SetColourCount(p, g.largest);
+  game.score = g.score;
+  if (reload) return;
+
+  game.geometry.CellSize = g.cellSize;
+  ApplyTileBitmap(p, g.bitmapPath);
+  // The picture may have started a new game of its own, which forgot the file; the checks below
+  // still put the menus in step with what the board now is.
+  if (game.kind == GameKind::Cluster && g.largest > 5) {
+    ShowError(p, "正しいBitmapファイルがありません");
+    ApplyTileBitmap(p, "dummyfile");
+    StartGame(p, false);
+    return;
+  }
+  LoadRecordTables(p);
+  for (int id = cmd::CellNormal; id <= cmd::CellMicro; ++id) SetMenuCheck(p, id, false);
+  for (int n = 3; n <= 5; ++n) SetMenuCheck(p, ColourCountItem(n), false);
+  SetMenuCheck(p, CellSizeItem(game.geometry.CellSize), true);
+  if (game.geometry.CellNo > p.graphics.OfferedColours)
+    game.geometry.CellNo = static_cast<std::int8_t>(p.graphics.OfferedColours);
+  if (const int item = ColourCountItem(game.geometry.CellNo)) SetMenuCheck(p, item, true);
+  SetSheetSize(p, g.columns, g.rows);
+  RepaintAll(p);
+}
+
+bool ChooseSavedGame(Program& p) {
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL File", "*.pzl");
+  if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return false;
+  p.game.openSavedGame = p.fileDialog.fileText;
+  p.game.history.MoveCount = 0;
+  p.game.history.FurthestMove = 0;
+  return true;
+}
+
+void SaveGame(Program& p) {
+  ++p.shell.busy;
+  StopAnimation(p);
+  --p.shell.busy;
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL file", "*.pzl");
+  const std::string proposed =
+      FirstFreeSavePath(p.shell.startDirectory, [](const std::string& path) { return FileExists(path); });
+  p.fileDialog.fileText = proposed.substr(proposed.rfind('/') + 1);
+  if (!p.platform.ShowSaveFileDialog(p.fileDialog)) return;
+  const std::string path = WithPzlExtension(p.fileDialog.fileText);
+  const Geometry& g = p.game.geometry;
+  const std::string bytes = ComposeSavedGame(p.graphics.tileBitmapPath, g.CellSize, p.game.score,
+                                             p.game.board, g.SheetSizeX, g.SheetSizeY);
+  if (!ReplaceFileContents(path, bytes).ok()) return;  // nothing is reported
+  PlayEventSound(p, SoundEvent::Message);
+  p.platform.ShowMessageBox("Save終了", "Kotari32", MessageBoxKind::Ok);
+}
 
 }  // namespace kotari

@@ -1,7 +1,6 @@
 #include "app/settings_actions.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "app/board_geometry.h"
@@ -10,52 +9,11 @@
 #include "app/record_actions.h"
 #include "app/sound_actions.h"
 #include "app/tile_picture.h"
+#include "persist/file_dialog.h"
+#include "persist/settings_file.h"
 
 namespace kotari {
 namespace {
-
-// Every value LoadSettings applies, with the values a missing file gives.
-struct SettingsValues {
-  // [system]
-  int SheetSizeX = 16;
-  int SheetSizeY = 12;
-  int CellSize = 32;
-  int CellNo = 5;
-  std::string Bitmap;
-  int AnimIntrvl = 30;
-  int FormTop = 10;
-  int FormLeft = 10;
-  int ScoreBar = 1;
-  int ToolBar = 1;
-  int BarOptionAuto = 1;
-  int Campaign = 0;
-  int CampaignNo = 0;
-  int CampaignRest = 5;
-  int CampaignStage = 10;
-  int CampaignTane = 0;
-  double ScoreSum = 0;
-  int RestSum = 0;
-  // [Special Number]: N1 ... N10, empty ones skipped
-  std::array<std::string, 10> specialNumbers{};
-  // [Sound]
-  int Sound = 0;
-  int BGM = 0;
-  std::string Path;  // default: the start directory
-  // Start, Click, HighScore, Score, CampaignClear, Message, Select, Disappear: in SoundEvent
-  // order that is Start, Click, HighScore, ScoreCheck, CampaignClear, Message, Select, Disappear.
-  std::array<std::string, 8> waves{"tada.wav", "pin.wav",  "tada.wav", "tada.wav",
-                                   "tada.wav", "ding.wav", "",         ""};
-  std::string MIDI;
-};
-
-// The values stored in the settings file at `path`: no file is read, so every value is its
-// default, as for a missing file.
-SettingsValues ReadSettings(const std::string& path, const std::string& startDirectory) {
-  (void)path;
-  SettingsValues v;
-  v.Path = startDirectory;
-  return v;
-}
 
 int SnapCellSize(int n) {
   if (n < 5) return 4;
@@ -64,15 +22,54 @@ int SnapCellSize(int n) {
   return 32;
 }
 
+std::string SettingsPath(const Program& p) { return p.shell.startDirectory + "Kotari.ini"; }
+
+int Mark(const Program& p, int id) { return IsMenuChecked(p, id) ? 1 : 0; }
+
+// What the settings sections hold, as the program stands now.
+SettingsValues CurrentSettings(Program& p) {
+  SettingsValues v;
+  const Geometry& g = p.game.geometry;
+  v.SheetSizeX = g.SheetSizeX;
+  v.SheetSizeY = g.SheetSizeY;
+  v.CellSize = g.CellSize;
+  v.CellNo = g.CellNo;
+  v.Bitmap = p.graphics.tileBitmapPath;
+  v.AnimIntrvl = p.shell.animationInterval;
+  // The outer frame's top-left: PlaceWindow puts it back there.
+  const Rect outer = p.platform.WindowRect();
+  v.FormTop = outer.top;
+  v.FormLeft = outer.left;
+  v.ScoreBar = Mark(p, cmd::ScoreBar);
+  v.ToolBar = Mark(p, cmd::ToolBar);
+  v.ScoreOption = Mark(p, cmd::ScoreOption);
+  v.BarOptionAuto = Mark(p, cmd::BarAuto);
+  v.Campaign = Mark(p, cmd::Campaign);
+  v.CampaignNo = p.game.GameNumber;
+  const CampaignState& campaign = p.records.campaign;
+  v.CampaignRest = campaign.cap;
+  v.CampaignStage = campaign.stageCount;
+  v.CampaignTane = p.game.CampaignSeed;
+  v.ScoreSum = campaign.scoreSum;
+  v.RestSum = campaign.restSum;
+  v.specialNumbers = p.records.gameNumbers.registered;
+  v.Sound = Mark(p, cmd::Sound);
+  v.BGM = Mark(p, cmd::Bgm);
+  v.Path = p.sound.soundFolder;
+  v.waves = p.sound.waveNames;
+  v.MIDI = p.sound.MusicPath;
+  return v;
+}
+
 }  // namespace
 
-void LoadSettings(Program& p) {
-  const SettingsValues v = ReadSettings(p.shell.startDirectory + "Kotari.ini", p.shell.startDirectory);
+void ApplySettings(Program& p, const SettingsValues& v) {
   Geometry& g = p.game.geometry;
 
   p.game.kind = GameKind::None;  // the first ApplyTileBitmap then starts a game
-  int columns = v.SheetSizeX;
-  int rows = v.SheetSizeY;
+  // Counts from the file may be anything; no board has more than these.
+  int columns = std::min(v.SheetSizeX, kMaxColumns);
+  int rows = std::min(v.SheetSizeY, kMaxRows);
   int cellSize = v.CellSize;
   int colours = v.CellNo;
 
@@ -90,6 +87,7 @@ void LoadSettings(Program& p) {
     SetMenuCheck(p, v.BarOptionAuto != 0 ? cmd::BarAuto : cmd::BarShift, true);
   }
 
+  // CampaignNo is at least 0 as read, so this never wraps.
   p.game.GameNumber = v.CampaignNo - 1;
   CampaignState& campaign = p.records.campaign;
   campaign.cap = v.CampaignRest;
@@ -114,8 +112,8 @@ void LoadSettings(Program& p) {
   if (p.sound.soundFolder == p.shell.startDirectory) p.sound.soundFolder += "Sound/";
   p.sound.waveNames = v.waves;
 
-  for (const std::string& number : v.specialNumbers)
-    if (!number.empty()) p.records.gameNumbers.registered.push_back(number);
+  // Kept as the file's code page 932 bytes; the game-number window shows them.
+  p.records.gameNumbers.registered = v.specialNumbers;
   ShowRestoredGameNumbers(p);
 
   cellSize = SnapCellSize(cellSize);
@@ -140,14 +138,29 @@ void LoadSettings(Program& p) {
   ApplyTileBitmap(p, bitmap);
 }
 
-void SaveSettings(Program&) {}
+void LoadSettings(Program& p) {
+  const SettingsValues v = ReadSettingsValues(ReadSettingsFile(SettingsPath(p)), p.shell.startDirectory);
+  ApplySettings(p, v);
+}
+
+void SaveSettings(Program& p) {
+  if (WriteSettingsFile(SettingsPath(p), CurrentSettings(p)) == SettingsWriteResult::TempNotCreated) {
+    PlayEventSound(p, SoundEvent::Message);
+    p.platform.ShowMessageBox("一時ファイルが作成できません", "Kotari32-Error", MessageBoxKind::Ok);
+  }
+}
 
 void Shutdown(Program& p) {
+  p.shell.busy = 1;  // the animation steps do nothing from now on
   p.platform.StopTimer();
   p.graphics.timerRunning = false;
   SaveSettings(p);
   SaveRecordStores(p);
-  StopMusic(p);
+  // The check was saved above, so the music comes back at the next start.
+  if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {
+    SetMenuCheck(p, cmd::Bgm, false);
+    StopMusic(p);
+  }
   p.game.openSavedGame.reset();
   p.platform.PostQuit(0);
 }

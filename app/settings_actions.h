@@ -3,10 +3,16 @@
 
 namespace kotari {
 struct Program;
+struct SettingsValues;
 
-// Reads the settings (defaults when there is no file) and applies them; ends with the first game.
+// Reads Kotari.ini in the start directory (defaults when there is none) and applies it;
+// ends with the first game.
 void LoadSettings(Program& p);
-// Writes nothing: no settings file is kept.
+// Applies read values in the order the start-up needs (bars before the window is placed,
+// music before the sound mark, the picture last, which starts the first game).
+void ApplySettings(Program& p, const SettingsValues& v);
+// Rewrites the settings sections of Kotari.ini from the program's state, keeping every other
+// line; says so when the temporary file cannot be created.
 void SaveSettings(Program& p);
 // The exit sequence: stops the timer, saves, posts the quit message.
 void Shutdown(Program& p);

@@ -63,19 +63,63 @@ Rect CopyFromSheet(GraphicsState& g, int sx, int sy, int w, int h, int dx, int d
   return {dx + left, dy + top, dx + right, dy + bottom};
 }
 
-Rect CopyCell(GraphicsState& g, const GameState& game, int column, int row, int y0) {
-  if (!OnArray(column, row)) return {};
-  const std::uint8_t cell = game.board.at(column, row);
-  const std::uint8_t look = CellLook(game, cell);
-  g.view.shown[column * kColumnStride + row] = DrawnLook(game, cell);
-  const int c = game.geometry.CellSize;
-  const SourceSquare s = CellSource(game, look);
-  return CopyFromSheet(g, s.x, s.y, s.size, s.size, 2 + column * c, y0 + row * c);
+CellCopier::CellCopier(GraphicsState& g, const GameState& game, int y0, int endColumn, int endRow)
+    : g_(g), game_(game), y0_(y0), cellSize_(game.geometry.CellSize) {
+  const int c = cellSize_;
+  const Surface& sheet = g.TileSheet;
+  fast_ = (c == 32 || c == 16 || c == 8 || c == 4) && y0 >= 0 && 2 + endColumn * c <= g.client.width &&
+          y0 + endRow * c <= g.client.height;
+  for (int b = 0; b < 256; ++b) {
+    look_[b] = CellLook(game, static_cast<std::uint8_t>(b));
+    drawn_[b] = DrawnLook(game, static_cast<std::uint8_t>(b));
+    const SourceSquare s = CellSource(game, look_[b]);
+    fast_ = fast_ && s.size == c && s.x >= 0 && s.y >= 0 && s.x + c <= sheet.width && s.y + c <= sheet.height;
+    offset_[b] =
+        static_cast<std::size_t>(s.y) * static_cast<std::size_t>(sheet.width) + static_cast<std::size_t>(s.x);
+  }
 }
 
-// When the whole block and every source square lie inside both surfaces the clipping is done
-// once, row of cells by row of cells so the client is written in order; otherwise each cell
-// is clipped on its own.
+Rect CellCopier::Copy(int column, int row) {
+  Note(column, row);
+  return CopyPixels(column, row);
+}
+
+Rect CellCopier::CopyPixels(int column, int row) {
+  const std::uint8_t cell = game_.board.at(column, row);
+  const int c = cellSize_;
+  const int x = 2 + column * c, y = y0_ + row * c;
+  if (!fast_) {
+    const SourceSquare s = CellSource(game_, look_[cell]);
+    return CopyFromSheet(g_, s.x, s.y, s.size, s.size, x, y);
+  }
+  const std::size_t fromStride = static_cast<std::size_t>(g_.TileSheet.width);
+  const std::size_t toStride = static_cast<std::size_t>(g_.client.width);
+  const std::uint32_t* from = g_.TileSheet.pixels.data() + offset_[cell];
+  std::uint32_t* to = g_.client.Row(y) + x;
+  switch (c) {
+    case 4:
+      CopyRowsFast<4>(from, fromStride, to, toStride);
+      break;
+    case 8:
+      CopyRowsFast<8>(from, fromStride, to, toStride);
+      break;
+    case 16:
+      CopyRowsFast<16>(from, fromStride, to, toStride);
+      break;
+    default:
+      CopyRowsFast<32>(from, fromStride, to, toStride);
+      break;
+  }
+  return {x, y, x + c, y + c};
+}
+
+Rect CopyCell(GraphicsState& g, const GameState& game, int column, int row, int y0) {
+  if (!OnArray(column, row)) return {};
+  return CellCopier(g, game, y0, column + 1, row + 1).Copy(column, row);
+}
+
+// The pixels row of cells by row of cells, so the client is written in order; the notes
+// column by column, as the board view stores them.
 Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int endColumn, int firstRow,
                    int endRow, int y0) {
   firstColumn = std::max(firstColumn, 0);
@@ -83,29 +127,17 @@ Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int
   endColumn = std::min(endColumn, kMaxColumns);
   endRow = std::min(endRow, kMaxRows);
   if (firstColumn >= endColumn || firstRow >= endRow) return {};
+  CellCopier copier(g, game, y0, endColumn, endRow);
   const int c = game.geometry.CellSize;
-  const Surface& sheet = g.TileSheet;
-  Surface& client = g.client;
-  std::size_t offset[256];
-  bool fast = c == 32 || c == 16 || c == 8 || c == 4;
-  fast = fast && 2 + firstColumn * c >= 0 && y0 + firstRow * c >= 0 && 2 + endColumn * c <= client.width &&
-         y0 + endRow * c <= client.height;
-  for (int b = 0; fast && b < 256; ++b) {
-    const SourceSquare s = CellSource(game, CellLook(game, static_cast<std::uint8_t>(b)));
-    fast = s.size == c && s.x >= 0 && s.y >= 0 && s.x + c <= sheet.width && s.y + c <= sheet.height;
-    offset[b] =
-        static_cast<std::size_t>(s.y) * static_cast<std::size_t>(sheet.width) + static_cast<std::size_t>(s.x);
-  }
-  if (!fast) {
-    for (int i = firstColumn; i < endColumn; ++i)
-      for (int j = firstRow; j < endRow; ++j) CopyCell(g, game, i, j, y0);
-  } else {
-    const std::size_t fromStride = static_cast<std::size_t>(sheet.width);
-    const std::size_t toStride = static_cast<std::size_t>(client.width);
-    const std::uint32_t* base = sheet.pixels.data();
+  if (copier.Fast()) {
+    // Locals throughout: a store into the pixels may otherwise stand for any int of the surfaces.
+    const std::size_t fromStride = static_cast<std::size_t>(g.TileSheet.width);
+    const std::size_t toStride = static_cast<std::size_t>(g.client.width);
+    const std::uint32_t* base = g.TileSheet.pixels.data();
+    const std::size_t* offset = copier.Offsets();
     const Board& board = game.board;
     for (int j = firstRow; j < endRow; ++j) {
-      std::uint32_t* row = client.Row(y0 + j * c) + 2;
+      std::uint32_t* row = g.client.Row(y0 + j * c) + 2;
       for (int i = firstColumn; i < endColumn; ++i) {
         const std::uint32_t* from = base + offset[board.at(i, j)];
         std::uint32_t* to = row + i * c;
@@ -125,9 +157,24 @@ Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int
         }
       }
     }
-    NoteShown(g.view, game, firstColumn, endColumn, firstRow, endRow);
+  } else {
+    for (int j = firstRow; j < endRow; ++j)
+      for (int i = firstColumn; i < endColumn; ++i) copier.CopyPixels(i, j);
   }
-  return ClipTo(client, {2 + firstColumn * c, y0 + firstRow * c, 2 + endColumn * c, y0 + endRow * c});
+  // Only the selection's columns hold flags; elsewhere each byte is its own drawn look (a byte
+  // that is not would only be drawn once more by the next sync).
+  const std::uint8_t* drawn = copier.DrawnLooks();
+  const Selection& s = game.selection;
+  for (int i = firstColumn; i < endColumn; ++i) {
+    const std::uint8_t* cells = &game.board.cells[static_cast<std::size_t>(i) * kColumnStride];
+    std::uint8_t* shown = &g.view.shown[static_cast<std::size_t>(i) * kColumnStride];
+    if (i < s.left || i > s.right) {
+      std::memcpy(shown + firstRow, cells + firstRow, static_cast<std::size_t>(endRow - firstRow));
+      continue;
+    }
+    for (int j = firstRow; j < endRow; ++j) shown[j] = drawn[cells[j]];
+  }
+  return ClipTo(g.client, {2 + firstColumn * c, y0 + firstRow * c, 2 + endColumn * c, y0 + endRow * c});
 }
 
 Rect CopyAllCells(GraphicsState& g, const GameState& game, int y0) {

@@ -3,9 +3,11 @@
 // Each procedure returns the rectangle of the client it changed (clipped; empty for none),
 // for the caller to show.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "graphics/board_view.h"
 #include "graphics/graphics_state.h"
 #include "graphics/rect.h"
 
@@ -20,8 +22,37 @@ struct SourceSquare {
 constexpr bool ShowsHighlight(std::uint8_t cell) { return IsSelected(cell) && cell != SelectedFlag; }
 SourceSquare CellSource(const GameState& game, std::uint8_t cell);
 
-// The cells [firstColumn, endColumn) x [firstRow, endRow), with the top-left cell at (2, y0),
-// each as its look (see CellLook); the board view notes what each drawn cell now shows.
+// Copies cells of the board to the client, the top-left cell at (2, y0), each as its look (see
+// CellLook); the board view notes what each copied cell now shows. When every square of the
+// sheet a look can take and the whole area of cells given lie inside both surfaces, the
+// clipping is settled once and each cell is a plain copy of rows.
+class CellCopier {
+ public:
+  CellCopier(GraphicsState& g, const GameState& game, int y0, int endColumn, int endRow);
+  // One cell (which must lie on the board array); returns the rectangle it changed.
+  Rect Copy(int column, int row);
+  // The pixels alone, and the note alone, for copying a block in the order each is stored.
+  Rect CopyPixels(int column, int row);
+  void Note(int column, int row) {
+    g_.view.shown[column * kColumnStride + row] = drawn_[game_.board.at(column, row)];
+  }
+  bool Fast() const { return fast_; }
+  // Where the square of each byte's look starts in the sheet (for a fast copier).
+  const std::size_t* Offsets() const { return offset_; }
+  const std::uint8_t* DrawnLooks() const { return drawn_; }
+  std::uint8_t LookOf(std::uint8_t cell) const { return look_[cell]; }
+  std::uint8_t DrawnLookOf(std::uint8_t cell) const { return drawn_[cell]; }
+
+ private:
+  GraphicsState& g_;
+  const GameState& game_;
+  int y0_, cellSize_;
+  bool fast_;
+  std::uint8_t look_[256], drawn_[256];
+  std::size_t offset_[256];  // of each look's square in the sheet
+};
+
+// The cells [firstColumn, endColumn) x [firstRow, endRow), through a CellCopier.
 Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int endColumn, int firstRow,
                    int endRow, int y0);
 Rect CopyCell(GraphicsState& g, const GameState& game, int column, int row, int y0);

@@ -18,16 +18,10 @@ std::uint8_t DrawnLook(const GameState& game, std::uint8_t cell) {
   return game.kind == GameKind::AnimatedCluster ? cell & kContentMask : CellLook(game, cell);
 }
 
-void NoteShown(BoardView& view, const GameState& game, int firstColumn, int endColumn, int firstRow,
-               int endRow) {
-  for (int c = firstColumn; c < endColumn; ++c)
-    for (int r = firstRow; r < endRow; ++r)
-      view.shown[c * kColumnStride + r] = DrawnLook(game, game.board.at(c, r));
-}
-
 Rect SyncBoardView(GraphicsState& g, const GameState& game, int y0, std::vector<std::pair<int, int>>* trace) {
   const int columns = BoardColumns(game), rows = BoardRows(game);
   const Selection& s = game.selection;
+  CellCopier copier(g, game, y0, columns, rows);
   Rect changed;
   for (int c = 0; c < columns; ++c) {
     const std::uint8_t* now = &game.board.cells[static_cast<std::size_t>(c) * kColumnStride];
@@ -37,9 +31,9 @@ Rect SyncBoardView(GraphicsState& g, const GameState& game, int y0, std::vector<
     const bool flagsPossible = c >= s.left && c <= s.right;
     if (!flagsPossible && std::memcmp(now, shown, static_cast<std::size_t>(rows)) == 0) continue;
     for (int r = 0; r < rows; ++r) {
-      if (shown[r] == CellLook(game, now[r]) || shown[r] == DrawnLook(game, now[r])) continue;
+      if (shown[r] == copier.LookOf(now[r]) || shown[r] == copier.DrawnLookOf(now[r])) continue;
       if (trace) trace->emplace_back(c, r);
-      changed = Union(changed, CopyCell(g, game, c, r, y0));
+      changed = Union(changed, copier.Copy(c, r));
     }
   }
   return changed;

@@ -24,9 +24,6 @@ std::uint8_t CellLook(const GameState& game, std::uint8_t cell);
 // its highlight is the animation, whose frames then show the cell's look. So there a plain
 // cell or a frame both show a highlighted cell rightly.
 std::uint8_t DrawnLook(const GameState& game, std::uint8_t cell);
-// Notes that the cells [firstColumn, endColumn) x [firstRow, endRow) show the board.
-void NoteShown(BoardView& view, const GameState& game, int firstColumn, int endColumn, int firstRow,
-               int endRow);
 // Draws every cell of the board in use whose look differs from what the view shows; returns
 // the rectangle around all of them. `trace`, when given, gets each drawn cell.
 Rect SyncBoardView(GraphicsState& g, const GameState& game, int y0,

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/board_text.h"
+
 namespace kotari {
 namespace {
 
@@ -142,11 +144,7 @@ std::string ComposeSavedGame(std::string_view bitmapPath, int cellSize, double s
   char buffer[400];
   const int n = std::snprintf(buffer, sizeof buffer, "%.0f", score);
   out.append(buffer, n > 0 ? static_cast<size_t>(n) : 0).append("\r\n");
-  static constexpr char kDigits[] = "0123456789abcdef";
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) out += kDigits[board.at(c, r) & kContentMask];
-    out.append("\r\n");
-  }
+  for (int r = 0; r < rows; ++r) out.append(RowDigits(board, r, columns)).append("\r\n");
   return out;
 }
 

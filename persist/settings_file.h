@@ -63,7 +63,7 @@ std::string ComposeSettingsFile(const SettingsValues& values, std::optional<std:
 
 // The settings file holds the record tables too; anything larger than this is no file the game
 // wrote and is not read (start-up takes the defaults, exit leaves it alone).
-inline constexpr std::size_t kSettingsFileMaxBytes = 64u << 20;
+inline constexpr std::size_t kSettingsFileMaxBytes = 16u << 20;
 
 // The file's bytes; nothing when there is no readable regular file of at most
 // kSettingsFileMaxBytes at `path`.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "persist/cp932_text.h"
+#include "records/text_cut.h"
 #include "resources/dialogs.h"
 
 namespace kotari {
@@ -15,19 +16,13 @@ constexpr int kRegisterButton = 1056;
 constexpr int kDeleteButton = 1063;
 constexpr int kCommentEdit = 1036;
 
-std::string WithoutLineBreaks(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c == '\r' || c == '\n') c = ' ';
-  return s;
-}
-
 // Dialog 157: the comment, "%dx%d(%d)" when left empty.
 std::string AskComment(Platform& desktop, const std::string& configuration) {
   std::string comment;
   desktop.RunModalDialog(kCommentDialog, [&](DialogHandle d, const DialogEvent& e) {
     if (e.kind == DialogEventKind::Init) {
       desktop.SetControlText(d, kCommentEdit, configuration);
+      desktop.FocusControl(d, kCommentEdit);
     } else if (e.kind == DialogEventKind::Command && e.control == 1) {
       comment = desktop.GetControlText(d, kCommentEdit);
       desktop.EndDialog(d, 1);
@@ -100,16 +95,7 @@ std::string RegisteredNumberLine(std::string_view number, std::string_view comme
 }
 
 std::string RegisteredNumberText(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size() && i < kRegisteredNumberWidth) {
-    if (IsCp932LeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size()) {
-      if (i + 2 > kRegisteredNumberWidth) break;
-      i += 2;
-    } else {
-      ++i;
-    }
-  }
-  return std::string(line.substr(0, i));
+  return CutWithoutSplitting(line, kRegisteredNumberWidth);
 }
 
 void CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers, SelectGameCallbacks callbacks) {

@@ -1,29 +1,13 @@
 #include "records/record_name.h"
 
-#include "persist/cp932_text.h"
+#include "records/text_cut.h"
 
 namespace kotari {
 
-std::string CutRecordName(std::string_view cp932) {
-  std::size_t i = 0;
-  while (i < cp932.size() && i < kRecordNameBytes) {
-    const bool pair = IsCp932LeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size();
-    if (!pair) {
-      ++i;
-    } else if (i + 2 > kRecordNameBytes) {
-      break;  // the pair would straddle the cut
-    } else {
-      i += 2;
-    }
-  }
-  return std::string(cp932.substr(0, i));
-}
+std::string CutRecordName(std::string_view cp932) { return CutWithoutSplitting(cp932, kRecordNameBytes); }
 
 std::string RecordNameFromTyped(std::string_view cp932) {
-  std::string name(cp932);
-  if (name.empty()) name = kNoName;
-  for (char& c : name)
-    if (c == '\r' || c == '\n') c = ' ';
+  std::string name = WithoutLineBreaks(cp932.empty() ? kNoName : cp932);
   if (name.front() == '[') name.replace(0, 1, "\x81\x6d");  // "［"
   return CutRecordName(name);
 }

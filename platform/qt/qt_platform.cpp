@@ -264,8 +264,14 @@ void QtPlatform::FocusControl(DialogHandle dialog, int control) {
   TemplateDialog* d = dialogs_->Find(dialog);
   QWidget* w = d ? d->Control(control) : nullptr;
   if (!w) return;
-  w->setFocus(Qt::OtherFocusReason);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  const auto focus = [w] {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  };
+  focus();
+  // A dialog that is still being built is shown (and activated) after this: once it runs,
+  // the focus and the selection are given again.
+  if (!w->window()->isVisible()) QTimer::singleShot(0, w, focus);
 }
 
 void QtPlatform::TreeSetImages(DialogHandle dialog, int control, const Surface& images) {

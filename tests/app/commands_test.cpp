@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuFixUpTest,
                              FixUpCase{"ScoreOffShiftKept", true, false, false, true, true, false, true},
                              FixUpCase{"BothOffAutoKept", false, false, true, false, true, true, false},
                              FixUpCase{"BothMarksBecomeAuto", false, true, true, true, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShellTest, AutoWhileAutoCheckedSwitchesToShiftAndBack) {
   SetMenuCheck(p, cmd::ScoreBar, true);
@@ -205,7 +205,7 @@ const DispatchCase kDispatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, DispatchTest, ::testing::ValuesIn(kDispatchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace kotari

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1e9,
                      false,
                      {"42", " ", " ", " ", " ", "3", "1000000000"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 class LegendTest : public ShellTest {
  public:
@@ -205,8 +205,8 @@ class LegendTest : public ShellTest {
 
   LegendTest() {
     p.graphics.TileSheet.Resize(512, 552, kButtonFace);
-    for (int y = 512; y < 552; ++y)
-      for (int x = 0; x < 512; ++x) p.graphics.TileSheet.At(x, y) = Marker(x / 20 * 20, y / 20 * 20 + 12);
+    for (int row = 512; row < 552; ++row)
+      for (int x = 0; x < 512; ++x) p.graphics.TileSheet.At(x, row) = Marker(x / 20 * 20, row / 20 * 20 + 12);
     SetMenuCheck(p, cmd::ToolBar, true);
     SetMenuCheck(p, cmd::ScoreBar, true);
     FitWindowToBoard(p, 512, 384);

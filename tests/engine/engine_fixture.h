@@ -13,6 +13,7 @@
 #include "app/layout.h"
 #include "app/play.h"
 #include "app/program.h"
+#include "engine/board_text.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
 #include "support/fake_platform.h"
@@ -53,12 +54,8 @@ class EngineTest : public ::testing::Test {
 
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) {
-      std::string line;
-      for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
-        line += "0123456789abcdef"[p.game.board.at(c, r) & 15];
-      rows.push_back(line);
-    }
+    for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
+      rows.push_back(RowDigits(p.game.board, r, p.game.geometry.SheetSizeX));
     return rows;
   }
 
@@ -70,7 +67,7 @@ class EngineTest : public ::testing::Test {
 
   int FlaggedCells() const {
     int n = 0;
-    for (auto cell : p.game.board.cells) n += cell > 31;
+    for (auto cell : p.game.board.cells) n += IsSelected(cell);
     return n;
   }
 

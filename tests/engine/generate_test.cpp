@@ -82,9 +82,9 @@ TEST_F(Generate, NewDrawsTheNumberFromTheRunningGenerator) {
   GenerateBoard(p, false);
   EXPECT_EQ(p.game.GameNumber, -(41 * 32768 + 18467));
   EXPECT_EQ(desktop.caption, "Kuzumi #-1361955");
-  const auto drawn = Rows();
+  const auto board = Rows();
   GenerateBoard(p, true);
-  EXPECT_EQ(Rows(), drawn);
+  EXPECT_EQ(Rows(), board);
 }
 
 TEST_F(Generate, CampaignNewTakesTheNextStage) {

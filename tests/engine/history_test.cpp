@@ -21,12 +21,8 @@ struct Position {
 
 Position PositionOf(const Program& p) {
   std::vector<std::string> rows;
-  for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) {
-    std::string line;
-    for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
-      line += "0123456789abcdef"[p.game.board.at(c, r) & 15];
-    rows.push_back(line);
-  }
+  for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
+    rows.push_back(RowDigits(p.game.board, r, p.game.geometry.SheetSizeX));
   return {rows, p.game.score, p.game.board.RemainingCount};
 }
 

@@ -203,7 +203,7 @@ TEST_F(RemovalTest, AnimatedRemovalWaitsForItsAnimation) {
 int ReferenceRemoval(Board& b, const Selection& s, int columns, int rows) {
   for (int c = s.left; c <= s.right; ++c)
     for (int r = s.top; r <= s.bottom; ++r)
-      if (b.at(c, r) > 31) b.at(c, r) = 0;
+      if (IsSelected(b.at(c, r))) b.at(c, r) = 0;
   for (int c = s.left; c <= s.right; ++c) {
     for (int r = s.bottom; r >= 1; --r) {
       if (b.at(c, r) != 0) continue;

@@ -58,6 +58,10 @@ class SelectGameTest : public ::testing::Test {
   void Comment(std::string text) {
     desktop.modalScripts.push_back([this, text](DialogHandle c) {
       comments.push_back(desktop.dialogs[c].texts[1036]);
+      EXPECT_EQ(desktop.dialogs[c].focus, 1036);
+      EXPECT_EQ(desktop.dialogs[c].templateId, 157);
+      desktop.SendDialogEvent(c, {DialogEventKind::Close});  // only OK closes it
+      EXPECT_FALSE(desktop.dialogs[c].destroyed);
       desktop.dialogs[c].texts[1036] = text;
       desktop.SendDialogEvent(c, {DialogEventKind::Command, 1});
     });

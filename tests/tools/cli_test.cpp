@@ -1,4 +1,4 @@
-// Runs the built kotari32-cli (its path in KOTARI_CLI) and reads what it prints.
+// Runs the built kotari32-cli (see CliPath) and reads what it prints.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/cli_path.h"
 
 namespace {
 
@@ -29,9 +31,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* cli = std::getenv("KOTARI_CLI");
-    if (!cli) GTEST_SKIP() << "KOTARI_CLI is not set";
-    cli_ = cli;
+    cli_ = kotari::CliPath();
+    if (cli_.empty()) GTEST_SKIP() << "KOTARI_CLI is not set";
     dir_ = std::filesystem::temp_directory_path() /
            ("kotari_cli_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -9,14 +9,12 @@
 #include <string>
 
 #include "graphics/tile_bitmap.h"
+#include "tools/cli_path.h"
 
 namespace kotari {
 namespace {
 
-std::string Cli() {
-  const char* path = std::getenv("KOTARI_CLI");
-  return path ? path : "";
-}
+std::string Cli() { return CliPath(); }
 
 struct RunResult {
   int status;

@@ -163,6 +163,26 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   EXPECT_EQ(platform->GetControlText(numbers.window, 1009), "9");
   EXPECT_EQ(platform->ListText(numbers.window, 1027, 1), "-42            \tお気に入り");
   KeepScreenshot(select, "select_game_146");
+
+  // Register: the comment dialog proposes the configuration, focused and selected.
+  bool proposed = false;
+  QTimer::singleShot(0, [&] {
+    qt::TemplateDialog* comment = platform->Dialogs().Find(platform->Dialogs().FindByTemplate(157));
+    ASSERT_NE(comment, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(comment));
+    auto* edit = qobject_cast<QLineEdit*>(comment->Control(1036));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return edit->hasFocus(); }, 2000));
+    proposed = edit->selectedText() == QStringLiteral("16x12(5)");
+    KeepScreenshot(comment, "comment_157");
+    QInputMethodEvent typing;
+    typing.setCommitString(QString::fromUtf8("面白い"));
+    QCoreApplication::sendEvent(edit, &typing);
+    QTest::mouseClick(qobject_cast<QWidget*>(comment->Control(1)), Qt::LeftButton);
+  });
+  QTest::mouseClick(qobject_cast<QWidget*>(select->Control(1056)), Qt::LeftButton);
+  EXPECT_TRUE(proposed);
+  EXPECT_EQ(platform->ListText(numbers.window, 1027, 0), "9              \t面白い");
+  EXPECT_EQ(numbers.registered[0], "9              \t\x96\xca\x94\x92\x82\xa2");
   platform->ShowDialog(numbers.window, false);
 
   OpenCampaignSettings(*platform, state.campaign, {[](const CampaignChoice&) {}, [] {}});
@@ -279,8 +299,9 @@ TEST_F(RecordGameUiTest, ABoardPlayedToItsEndAsksTheNameAndTheFileKeepsIt) {
   for (int moves = 0; moves < 500 && !program.game.GameOver; ++moves) {
     const auto move = FindMove();
     ASSERT_TRUE(move.has_value());
-    // A pointer that stays where it was reports no move: alternate by a pixel.
-    const QPoint at = CellCentre(move->first, move->second) + QPoint(moves % 2, 0);
+    // A pointer that stays where it was reports no move: come from a point beside it in the cell.
+    const QPoint at = CellCentre(move->first, move->second);
+    QTest::mouseMove(platform.Window()->Client(), at + QPoint(3, 3));
     QTest::mouseMove(platform.Window()->Client(), at);
     ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.selection.size >= 2; })) << moves;
     QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, at);

@@ -14,7 +14,11 @@
 namespace kotari {
 namespace {
 
-QString GamePath() { return QString::fromLocal8Bit(qgetenv("KOTARI_GAME")); }
+// KOTARI_GAME when set, else the game this build made.
+QString GamePath() {
+  if (!qEnvironmentVariableIsEmpty("KOTARI_GAME")) return QString::fromLocal8Bit(qgetenv("KOTARI_GAME"));
+  return QStringLiteral(KOTARI_GAME_BUILT);
+}
 
 bool SomeoneListens(const QString& name) {
   QLocalSocket probe;

@@ -30,6 +30,10 @@ QApplication& App() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: widgets of finished tests may still be queued for deletion at exit.
   static QApplication* app = [] {
+    // Without a screen and a sound card unless the caller chose otherwise, run from the shell
+    // as under ctest.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "disk");
     defaultHandler = qInstallMessageHandler(QuietHandler);
     auto* a = new QApplication(argc, argv);
     a->setQuitOnLastWindowClosed(false);

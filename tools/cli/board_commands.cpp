@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "engine/board.h"
+#include "engine/board_text.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
@@ -31,11 +31,8 @@ void PrintPosition(const Program& p) {
   char score[64];
   std::snprintf(score, sizeof score, "%.0f\n", game.score);
   text += score;
-  for (int r = 0; r < game.geometry.SheetSizeY; ++r) {
-    for (int c = 0; c < game.geometry.SheetSizeX; ++c)
-      text += "0123456789abcdef"[game.board.at(c, r) & kContentMask];
-    text += '\n';
-  }
+  for (int r = 0; r < game.geometry.SheetSizeY; ++r)
+    text += RowDigits(game.board, r, game.geometry.SheetSizeX) + '\n';
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 

@@ -97,7 +97,7 @@ void ApplyMove(Program& p, const ScriptMove& move) {
       Redo(p);
       break;
     case ScriptMove::Kind::Click:
-      if (p.game.board.at(move.column, move.row) <= 31) SelectGroupAt(p, move.column, move.row);
+      if (!IsSelected(p.game.board.at(move.column, move.row))) SelectGroupAt(p, move.column, move.row);
       PlayMoveAt(p, move.column, move.row);
       break;
   }

@@ -1,0 +1,177 @@
+#include "app/saved_game_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/commands.h"
+#include "app/hidden_dialogs.h"
+#include "app/settings_actions.h"
+#include "persist/saved_game_file.h"
+#include "persist_fixture.h"
+
+namespace kotari {
+namespace {
+
+// A cluster board of `columns` x `rows` whose cells count 1 ... `colours` in turn.
+std::string ClusterFile(int cellSize, int columns, int rows, int colours, const std::string& score = "77") {
+  std::string s = "(null)\r\n" + std::to_string(cellSize) + "\r\n" + score + "\r\n";
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) s += static_cast<char>('1' + (c * 3 + r) % colours);
+    s += "\r\n";
+  }
+  return s;
+}
+
+class SavedGameActionsTest : public PersistFixture {
+ public:
+  SavedGameActionsTest() {
+    CreateHiddenDialogs(p);
+    LoadSettings(p);  // no settings file: the default first game
+  }
+  void Open(const std::string& path) {
+    desktop.openFileAnswers.push_back(path);
+    RunCommand(p, cmd::Open);
+  }
+  std::string Cells() const {
+    std::string s;
+    for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
+      for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
+        s += "0123456789abcdef"[p.game.board.at(c, r) & 15];
+    return s;
+  }
+  static std::string CellsOf(const std::string& file) {
+    const SavedGameRead r = ReadSavedGame(file);
+    std::string s;
+    for (std::uint8_t v : r.game.cells) s += "0123456789abcdef"[v];
+    return s;
+  }
+};
+
+TEST_F(SavedGameActionsTest, SaveProposesTheFirstFreeNameAndWritesThePosition) {
+  Write(dir + "save1.pzl", "x");
+  Write(dir + "save2.pzl", "x");
+  p.game.score = 1234;
+  desktop.saveFileAnswers.push_back(dir + "my.game.txt");
+  RunCommand(p, cmd::Save);
+  ASSERT_EQ(desktop.fileDialogsShown.size(), 1u);
+  const FileDialogState& shown = desktop.fileDialogsShown[0];
+  EXPECT_EQ(shown.fileText, "save3.pzl");
+  EXPECT_EQ(shown.initialFolder, dir);
+  EXPECT_EQ(shown.filterName, "PZL file");
+  EXPECT_EQ(shown.filterPattern, "*.pzl");
+  const Geometry& g = p.game.geometry;
+  EXPECT_EQ(Read(dir + "my.game.pzl"),
+            ComposeSavedGame("", g.CellSize, 1234, p.game.board, g.SheetSizeX, g.SheetSizeY));
+  ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+  EXPECT_EQ(desktop.messageBoxes[0].text, "Save終了");
+  EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32");
+  EXPECT_FALSE(p.game.openSavedGame.has_value());
+
+  // Cancelled: nothing written, nothing said.
+  RunCommand(p, cmd::Save);
+  EXPECT_EQ(desktop.messageBoxes.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir + "save3.pzl"));
+}
+
+TEST_F(SavedGameActionsTest, OpenStartsANewGameFromTheFileAndAgainReadsItAgain) {
+  const std::string path = dir + "board.pzl";
+  const std::string file = ClusterFile(16, 20, 15, 4);
+  Write(path, file);
+  p.game.history.MoveCount = 3;
+  Open(path);
+  const Geometry& g = p.game.geometry;
+  EXPECT_EQ(g.CellSize, 16);
+  EXPECT_EQ(g.SheetSizeX, 20);
+  EXPECT_EQ(g.SheetSizeY, 15);
+  EXPECT_EQ(g.CellNo, 4);
+  EXPECT_EQ(p.game.kind, GameKind::Cluster);
+  EXPECT_EQ(Cells(), CellsOf(file));
+  EXPECT_EQ(p.game.score, 77);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(p.game.history.FurthestMove, 0);
+  EXPECT_EQ(p.game.board.RemainingCount[1] + p.game.board.RemainingCount[2] + p.game.board.RemainingCount[3] +
+                p.game.board.RemainingCount[4],
+            300);
+  EXPECT_EQ(p.game.board.RemainingCount[5], 0);
+  EXPECT_TRUE(desktop.menu.IsChecked(cmd::CellSmall));
+  EXPECT_FALSE(desktop.menu.IsChecked(cmd::CellNormal));
+  EXPECT_TRUE(desktop.menu.IsChecked(cmd::Colours4));
+  EXPECT_FALSE(desktop.menu.IsChecked(cmd::Colours5));
+  EXPECT_EQ(desktop.caption, "Kuzumi board.pzl");
+  EXPECT_TRUE(desktop.messageBoxes.empty());
+
+  // The file changes; Again reads it again, with its own score, and keeps the cell size.
+  const std::string changed = ClusterFile(32, 20, 15, 3, "5");
+  Write(path, changed);
+  p.game.board.at(0, 0) = 0;
+  RunCommand(p, cmd::Again);
+  EXPECT_EQ(Cells(), CellsOf(changed));
+  EXPECT_EQ(p.game.score, 5);
+  EXPECT_EQ(g.CellSize, 16);
+  EXPECT_EQ(desktop.caption, "Kuzumi board.pzl");
+
+  // A file that is gone leaves the board as it is.
+  std::filesystem::remove(path);
+  RunCommand(p, cmd::Again);
+  EXPECT_EQ(Cells(), CellsOf(changed));
+  EXPECT_TRUE(desktop.messageBoxes.empty());
+}
+
+TEST_F(SavedGameActionsTest, FilesThatAreNoBoardGiveTheMessageAndANewGame) {
+  std::string shortRow = ClusterFile(32, 16, 12, 5);
+  shortRow.replace(shortRow.find("\r\n", 40) - 3, 3, "");  // the second row, not the first
+  std::string badChar = ClusterFile(32, 16, 12, 5);
+  badChar[badChar.size() - 5] = 'G';
+  const std::string cases[] = {ClusterFile(32, 7, 12, 5), ClusterFile(32, 26, 12, 5), shortRow, badChar,
+                               ClusterFile(4, 200, 160, 5) + std::string(kSavedGameMaxBytes, '1')};
+  for (const std::string& bytes : cases) {
+    const std::string path = dir + "bad.pzl";
+    Write(path, bytes);
+    desktop.messageBoxes.clear();
+    Open(path);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u) << bytes.substr(0, 40);
+    EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
+    EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32-Error");
+    EXPECT_FALSE(p.game.openSavedGame.has_value());
+    EXPECT_EQ(desktop.caption.find(".pzl"), std::string::npos);
+    for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
+      for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) ASSERT_LE(p.game.board.at(c, r) & 15, 5);
+  }
+}
+
+TEST_F(SavedGameActionsTest, PathPiecesWithAClusterPictureGiveTheBitmapMessage) {
+  std::string file = ClusterFile(32, 16, 12, 5);
+  file[file.find("\r\n", 12) + 2] = 'f';  // first cell of the first row: a path piece
+  Write(dir + "path.pzl", file);
+  Open(dir + "path.pzl");
+  ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+  EXPECT_EQ(desktop.messageBoxes[0].text, "正しいBitmapファイルがありません");
+  EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32-Error");
+  EXPECT_FALSE(p.game.openSavedGame.has_value());
+  EXPECT_EQ(p.game.kind, GameKind::Cluster);
+}
+
+TEST_F(SavedGameActionsTest, AReloadThatNoLongerFitsTheOpenedGameIsRefused) {
+  const std::string path = dir + "board.pzl";
+  Write(path, ClusterFile(32, 16, 12, 5));
+  Open(path);
+  ASSERT_TRUE(p.game.openSavedGame.has_value());
+  // Path pieces on a cluster board, and a board too small for the cell size in use.
+  for (const std::string& changed :
+       {std::string("(null)\n32\n0\n") + std::string(16, 'e') + "\n" + ClusterFile(32, 16, 11, 5).substr(12),
+        ClusterFile(8, 40, 30, 5)}) {
+    Open(path);
+    Write(path, changed);
+    desktop.messageBoxes.clear();
+    RunCommand(p, cmd::Again);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
+    EXPECT_FALSE(p.game.openSavedGame.has_value());
+    Write(path, ClusterFile(32, 16, 12, 5));
+  }
+}
+
+}  // namespace
+}  // namespace kotari
