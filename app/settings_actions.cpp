@@ -130,17 +130,21 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   g.SheetSizeX = columns;
   g.SheetSizeY = rows;
 
-  p.platform.PlaceWindow(v.FormLeft, v.FormTop, cellSize * columns, cellSize * rows);
+  // A negative place already reads as 0; no desktop shows a window beyond 32767.
+  constexpr int kFarthestPlace = 32767;
+  p.platform.PlaceWindow(std::min(v.FormLeft, kFarthestPlace), std::min(v.FormTop, kFarthestPlace),
+                         cellSize * columns, cellSize * rows);
   SetSheetSize(p, columns, rows);
 
   p.fileDialog.fileText = v.Bitmap;
-  const std::string bitmap = p.fileDialog.fileText;
-  ApplyTileBitmap(p, bitmap);
 }
 
 void LoadSettings(Program& p) {
   const SettingsValues v = ReadSettingsValues(ReadSettingsFile(SettingsPath(p)), p.shell.startDirectory);
   ApplySettings(p, v);
+  // The picture comes last: with no game kind yet, it starts the first game.
+  const std::string bitmap = p.fileDialog.fileText;
+  ApplyTileBitmap(p, bitmap);
 }
 
 void SaveSettings(Program& p) {

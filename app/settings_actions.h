@@ -9,7 +9,8 @@ struct SettingsValues;
 // ends with the first game.
 void LoadSettings(Program& p);
 // Applies read values in the order the start-up needs (bars before the window is placed,
-// music before the sound mark, the picture last, which starts the first game).
+// music before the sound mark) and leaves the picture's path in the shared path text;
+// LoadSettings then applies the picture, which starts the first game.
 void ApplySettings(Program& p, const SettingsValues& v);
 // Rewrites the settings sections of Kotari.ini from the program's state, keeping every other
 // line; says so when the temporary file cannot be created.

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
-  appstream desktop-file-utils
+  appstream desktop-file-utils libxcb1-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 
 #include "platform/qt/client_view.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/window_hints.h"
 
 namespace kotari::qt {
 
@@ -20,6 +21,7 @@ MainWindow::MainWindow(WindowFrame& frame, const Surface* buffer)
   setObjectName(QStringLiteral("Kotari32"));
   setWindowTitle(QStringLiteral("Kotari32"));
   setWindowIcon(ProgramIcon());
+  AskForFixedFrame(this, true, true);
   menuBar_->setNativeMenuBar(false);
   SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
 }

@@ -9,5 +9,6 @@ namespace kotari::cli {
 int RunBoard(std::span<const std::string_view> args);
 int RunPlay(std::span<const std::string_view> args);
 int RunRender(std::span<const std::string_view> args);
+int RunSolve(std::span<const std::string_view> args);
 
 }  // namespace kotari::cli

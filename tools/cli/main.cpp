@@ -14,9 +14,15 @@ int Usage() {
                "usage: kotari32-cli board --number N [board options]\n"
                "       kotari32-cli play --number N [board options] [--moves FILE] [--summary]\n"
                "       kotari32-cli render --number N [board options] [render options]\n"
+               "       kotari32-cli solve --number N [board options] | --set FILE [--seconds T]\n"
+               "                          [--scoring game|standard] [--threads K] [--seed S] [--width W]\n"
                "board options:\n%s"
                "play prints the position after the moves (from FILE or standard input) in the same\n"
-               "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n",
+               "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
+               "solve prints the best line found in the play command's move format, then\n"
+               "\"# score S rest R\"; it stops when the time is up (default 10 s) or on Ctrl+C. --width\n"
+               "caps the beam: with it, --threads 1 and a seed the line is always the same. --set FILE\n"
+               "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines)\n",
                kotari::cli::kBoardOptionsUsage);
   return 2;
 }
@@ -33,6 +39,7 @@ int main(int argc, char** argv) {
   if (command == "board") return kotari::cli::RunBoard(rest);
   if (command == "play") return kotari::cli::RunPlay(rest);
   if (command == "render") return kotari::cli::RunRender(rest);
+  if (command == "solve") return kotari::cli::RunSolve(rest);
   std::fprintf(stderr, "kotari32-cli: unknown command %.*s (try --help)\n", static_cast<int>(command.size()),
                command.data());
   return 2;

@@ -1,0 +1,55 @@
+// Solver figures: moves played per second by one thread in playouts on a 15 x 15 board of
+// five colours (and on the largest board), and the group scan that every move starts with.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "solver/playout.h"
+#include "solver/search.h"
+#include "solver/solver_board.h"
+
+namespace kotari::solver {
+namespace {
+
+std::vector<std::uint8_t> RandomCells(const Shape& shape, int colours, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
+  for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % colours);
+  return cells;
+}
+
+void Playouts(benchmark::State& state, Shape shape, int colours) {
+  const std::vector<std::uint8_t> cells = RandomCells(shape, colours, 7);
+  PlayoutBuffers buffers(shape);
+  std::int64_t moves = 0, total = 0;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    total += Playout(shape, cells.data(), 0, Scoring::Standard, seed++, buffers);
+    moves += static_cast<std::int64_t>(buffers.moves.size());
+  }
+  benchmark::DoNotOptimize(total);
+  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+
+void BM_PlayoutMoves15x15(benchmark::State& state) { Playouts(state, {15, 15, false, true}, 5); }
+BENCHMARK(BM_PlayoutMoves15x15);
+
+void BM_PlayoutMovesPath15x15(benchmark::State& state) { Playouts(state, {15, 15, true, true}, 15); }
+BENCHMARK(BM_PlayoutMovesPath15x15);
+
+void BM_PlayoutMovesLargest(benchmark::State& state) { Playouts(state, {200, 160, false, true}, 5); }
+BENCHMARK(BM_PlayoutMovesLargest)->Unit(benchmark::kMillisecond);
+
+void BM_FindGroups15x15(benchmark::State& state) {
+  const Shape shape{15, 15, false, true};
+  const std::vector<std::uint8_t> cells = RandomCells(shape, 5, 3);
+  Scratch scratch(shape);
+  std::vector<Group> groups;
+  for (auto _ : state) benchmark::DoNotOptimize(FindGroups(shape, cells.data(), scratch, groups));
+}
+BENCHMARK(BM_FindGroups15x15);
+
+}  // namespace
+}  // namespace kotari::solver

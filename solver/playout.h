@@ -1,0 +1,29 @@
+#pragma once
+// A quick game to the end from a position, to judge it: moves of every colour but the one
+// kept for last (the most frequent when the playout starts) are chosen at random, the kept
+// colour only when nothing else is left. The same seed gives the same game.
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/search.h"
+#include "solver/solver_board.h"
+
+namespace kotari::solver {
+
+struct PlayoutBuffers {
+  explicit PlayoutBuffers(const Shape& shape)
+      : scratch(shape), cells(static_cast<std::size_t>(shape.cells())) {}
+  Scratch scratch;
+  std::vector<Group> groups;
+  std::vector<std::uint8_t> cells;
+  std::vector<std::uint16_t> pool;
+  std::vector<std::uint16_t> moves;
+  int rest = 0;  // the cells clicked by the last playout
+};
+
+// Final score of the playout from `cells` (not changed) with `score` so far.
+std::int64_t Playout(const Shape& shape, const std::uint8_t* cells, std::int64_t score, Scoring scoring,
+                     std::uint64_t seed, PlayoutBuffers& buffers);
+
+}  // namespace kotari::solver

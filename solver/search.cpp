@@ -1,0 +1,455 @@
+#include "solver/search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "solver/playout.h"
+#include "solver/position_eval.h"
+#include "solver/workers.h"
+
+namespace kotari::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One child offered for the next beam: the parent's index in its level and the cell to click.
+struct Candidate {
+  std::int64_t eval = 0;
+  std::uint64_t key = 0;  // tie-break: the same for the same child whatever the thread split
+  std::int32_t parent = 0;
+  std::uint16_t cell = 0;
+};
+
+bool Better(const Candidate& a, const Candidate& b) {
+  if (a.eval != b.eval) return a.eval > b.eval;
+  if (a.key != b.key) return a.key < b.key;
+  if (a.parent != b.parent) return a.parent < b.parent;
+  return a.cell < b.cell;
+}
+
+// The moves of every node of one beam run, shared by the nodes as a tree: each entry is a
+// move and the entry of the move before it (-1 at the root).
+struct MoveTree {
+  std::vector<std::int32_t> parent;
+  std::vector<std::uint16_t> cell;
+};
+
+struct Level {
+  std::vector<std::uint8_t> cells;
+  std::vector<std::int64_t> score;
+  std::vector<std::int32_t> entry;  // in the MoveTree
+  std::vector<std::uint64_t> hash;
+  int count = 0;
+  void Resize(int n, int cellCount) {
+    cells.resize(static_cast<std::size_t>(n) * cellCount);
+    score.resize(n);
+    entry.resize(n);
+    hash.resize(n);
+    count = n;
+  }
+};
+
+// Up to this many cells a child is judged by a playout from it; above, by its cells (cheaper);
+// above the second, by its colour counts alone, without making it.
+constexpr int kPlayoutEvalCells = 400;
+constexpr int kFullEvalCells = 4096;
+
+class Search {
+ public:
+  Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options)
+      : shape_(shape),
+        root_(cells),
+        options_(options),
+        workers_(ThreadCount(options)),
+        full_(shape.cells() <= kFullEvalCells),
+        rollouts_(shape.cells() <= kPlayoutEvalCells ? 1 : 0),
+        deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(std::max(options.seconds, 0.0)))) {
+    root_.resize(static_cast<std::size_t>(shape.cells()), 0);
+    shape_.settled = Settled(shape_, root_.data());
+    for (int i = 0; i < workers_.count(); ++i) {
+      scratch_.emplace_back(shape);
+      groups_.emplace_back();
+      candidates_.emplace_back();
+      child_.emplace_back(static_cast<std::size_t>(shape.cells()));
+      playouts_.emplace_back(shape);
+    }
+  }
+
+  Line Run() {
+    // A first line at once, so that there is always something to give back.
+    Line first = QuickLine();
+    Offer(first);
+    if (first.complete && first.moves.empty()) return best_;
+    std::int64_t width = 1;
+    for (int run = 0;; ++run) {
+      if (Stopped()) break;
+      const auto start = Clock::now();
+      const bool finished = Beam(width, run);
+      if (!finished) break;
+      if (options_.maxWidth > 0 && width >= options_.maxWidth) break;
+      const double took = std::chrono::duration<double>(Clock::now() - start).count();
+      const double left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
+      std::int64_t next = width * 2;
+      if (options_.maxWidth > 0) {
+        next = std::min(next, options_.maxWidth);
+      } else if (took > 0 && took * 2.2 > left) {
+        // The last run that fits the time left, if it is worth running.
+        next = static_cast<std::int64_t>(static_cast<double>(width) * left / took * 0.85);
+        if (next <= width) next = width + 1;
+      }
+      width = std::min(next, MaxWidth());
+    }
+    std::lock_guard lock(bestMutex_);
+    return best_;
+  }
+
+ private:
+  static int ThreadCount(const SearchOptions& options) {
+    int n = options.threads;
+    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(n, 1, 256);
+  }
+
+  // A beam whose levels and candidates stay within about 3 GB.
+  std::int64_t MaxWidth() const {
+    const std::int64_t perNode = 2LL * shape_.cells() + 48LL * 24 + 8LL * (shape_.cells() / 2 + 1);
+    return std::max<std::int64_t>(1, 3'000'000'000LL / perNode);
+  }
+
+  bool Cancelled() const { return options_.cancel && options_.cancel->load(std::memory_order_relaxed); }
+  bool Stopped() const { return Cancelled() || Clock::now() >= deadline_; }
+
+  std::uint64_t SeedKey(int run) const { return Mix(options_.seed * 0x9E3779B97F4A7C15ULL + run); }
+
+  std::int64_t Final(std::int64_t score, const std::uint8_t* cells, int& rest) const {
+    rest = CellsLeft(shape_, cells);
+    return score + (options_.scoring == Scoring::Standard && rest == 0 ? kClearBonus : 0);
+  }
+
+  std::vector<Move> MovesOf(const MoveTree& tree, std::int32_t entry) const {
+    std::vector<Move> moves;
+    for (; entry >= 0; entry = tree.parent[entry])
+      moves.push_back({tree.cell[entry] / shape_.rows, tree.cell[entry] % shape_.rows});
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+  }
+
+  // Keeps `line` when it beats the best one; tells the caller's callback.
+  void Offer(const Line& line) {
+    std::lock_guard lock(bestMutex_);
+    const bool better = !haveBest_ || (line.complete && !best_.complete) ||
+                        (line.complete == best_.complete && line.score > best_.score);
+    if (!better) return;
+    best_ = line;
+    haveBest_ = true;
+    bestScore_.store(line.complete ? line.score : -1, std::memory_order_relaxed);
+    if (line.complete && options_.onImprove) options_.onImprove(best_);
+  }
+
+  // A finished node: its line is built only when it beats the best so far.
+  void OfferFinal(std::int64_t final, int rest, const MoveTree& tree, std::int32_t entry, int extraCell,
+                  const std::vector<std::uint16_t>* more = nullptr) {
+    if (final <= bestScore_.load(std::memory_order_relaxed)) return;
+    Line line;
+    line.moves = MovesOf(tree, entry);
+    if (extraCell >= 0) line.moves.push_back({extraCell / shape_.rows, extraCell % shape_.rows});
+    if (more)
+      for (std::uint16_t cell : *more) line.moves.push_back({cell / shape_.rows, cell % shape_.rows});
+    line.score = final;
+    line.rest = rest;
+    line.complete = true;
+    Offer(line);
+  }
+
+  // Any line to the end, fast even on the largest board: each move takes the first group
+  // found. Only a cancel cuts it short (the line is then incomplete).
+  Line QuickLine() {
+    std::vector<std::uint8_t> cells = root_;
+    Line line;
+    std::int64_t score = 0;
+    for (;;) {
+      if (Cancelled()) break;
+      const int cell = FirstMove(shape_, cells.data());
+      if (cell < 0) {
+        line.complete = true;
+        break;
+      }
+      line.moves.push_back({cell / shape_.rows, cell % shape_.rows});
+      score += MoveScore(RemoveGroup(shape_, cells.data(), cell, scratch_[0]));
+    }
+    line.score = line.complete ? Final(score, cells.data(), line.rest) : score;
+    if (!line.complete) line.rest = CellsLeft(shape_, cells.data());
+    return line;
+  }
+
+  // Plays greedily by the position's value from `cells` to the end; gives up (an incomplete
+  // line) on a cancel or at `until`.
+  Line Complete(const std::uint8_t* start, std::int64_t score, std::vector<Move> moves,
+                Clock::time_point until) {
+    std::vector<std::uint8_t> cells(start, start + shape_.cells());
+    Scratch& scratch = scratch_[0];
+    std::vector<Group>& groups = groups_[0];
+    Evaluator eval(shape_, options_.scoring);
+    Line line;
+    for (;;) {
+      if (Cancelled() || Clock::now() >= until) {
+        line.complete = false;
+        break;
+      }
+      if (FindGroups(shape_, cells.data(), scratch, groups) == 0) {
+        line.complete = true;
+        break;
+      }
+      eval.SetParent(cells.data());
+      const Group* pick = &groups[0];
+      std::int64_t pickEval = eval.Quick(score, *pick);
+      for (const Group& g : groups) {
+        const std::int64_t e = eval.Quick(score, g);
+        if (e > pickEval) {
+          pick = &g;
+          pickEval = e;
+        }
+      }
+      moves.push_back({pick->cell / shape_.rows, pick->cell % shape_.rows});
+      score += MoveScore(RemoveGroup(shape_, cells.data(), pick->cell, scratch));
+    }
+    line.moves = std::move(moves);
+    line.score = line.complete ? Final(score, cells.data(), line.rest) : score;
+    if (!line.complete) line.rest = CellsLeft(shape_, cells.data());
+    return line;
+  }
+
+  // One beam search of the given width from the root; false when stopped before its end
+  // (the best node reached is then played out greedily).
+  bool Beam(std::int64_t widthLimit, int run) {
+    const int n = shape_.cells();
+    const int width = static_cast<int>(std::min<std::int64_t>(widthLimit, 1 << 28));
+    const std::uint64_t seedKey = SeedKey(run);
+    MoveTree tree;
+    Level current, next;
+    current.Resize(1, n);
+    std::memcpy(current.cells.data(), root_.data(), static_cast<std::size_t>(n));
+    current.score[0] = 0;
+    current.entry[0] = -1;
+    current.hash[0] = HashCells(root_.data(), n);
+
+    std::vector<Candidate> all;
+    for (;;) {
+      // Expand every node of the level.
+      std::atomic<int> nextParent{0};
+      std::atomic<bool> stopped{false};
+      const int chunk = std::clamp(current.count / (workers_.count() * 8), 1, 64);
+      for (auto& part : candidates_) part.clear();
+      workers_.Run(
+          [&](int t) {
+            Scratch& scratch = scratch_[t];
+            std::vector<Group>& groups = groups_[t];
+            std::vector<Candidate>& out = candidates_[t];
+            std::uint8_t* child = child_[t].data();
+            Evaluator eval(shape_, options_.scoring);
+            for (;;) {
+              const int begin = nextParent.fetch_add(chunk, std::memory_order_relaxed);
+              if (begin >= current.count || stopped) break;
+              for (int p = begin; p < std::min(begin + chunk, current.count) && !stopped; ++p) {
+                if (Stopped()) {
+                  stopped = true;
+                  break;
+                }
+                const std::uint8_t* cells = current.cells.data() + static_cast<std::size_t>(p) * n;
+                const std::int64_t score = current.score[p];
+                if (FindGroups(shape_, cells, scratch, groups) == 0) {
+                  int rest = 0;
+                  const std::int64_t final = Final(score, cells, rest);
+                  OfferFinal(final, rest, tree, current.entry[p], -1);
+                  continue;
+                }
+                eval.SetParent(cells);
+                for (const Group& g : groups) {
+                  Candidate c;
+                  c.parent = p;
+                  c.cell = g.cell;
+                  if (full_) {
+                    std::memcpy(child, cells, static_cast<std::size_t>(n));
+                    const std::int64_t childScore =
+                        score + MoveScore(RemoveGroup(shape_, child, g.cell, scratch));
+                    if (!HasMove(shape_, child)) {
+                      int rest = 0;
+                      const std::int64_t final = Final(childScore, child, rest);
+                      OfferFinal(final, rest, tree, current.entry[p], g.cell);
+                      continue;
+                    }
+                    c.key = HashCells(child, n) ^ seedKey;
+                    if (rollouts_ > 0) {
+                      std::int64_t bestPlayout = 0;
+                      for (int k = 0; k < rollouts_; ++k) {
+                        PlayoutBuffers& b = playouts_[t];
+                        const std::int64_t value =
+                            Playout(shape_, child, childScore, options_.scoring, Mix(c.key + k), b);
+                        if (value > bestScore_.load(std::memory_order_relaxed))
+                          OfferFinal(value, b.rest, tree, current.entry[p], g.cell, &b.moves);
+                        bestPlayout = std::max(bestPlayout, value);
+                      }
+                      c.eval = bestPlayout;
+                    } else {
+                      c.eval = eval.Full(childScore, g, child);
+                    }
+                  } else {
+                    c.eval = eval.Quick(score, g);
+                    c.key = Mix(current.hash[p] ^ (static_cast<std::uint64_t>(g.cell) << 32) ^ seedKey);
+                  }
+                  out.push_back(c);
+                }
+                // Only the best of each thread can make the beam.
+                const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
+                if (out.size() > 4 * keep) {
+                  std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
+                  out.resize(keep);
+                }
+              }
+            }
+          },
+          std::max(1, rollouts_ > 0 ? current.count
+                      : full_       ? current.count / 16
+                                    : current.count / 2));
+      if (stopped) {
+        // The best node of the level, played out to the end, is this run's line.
+        if (current.count > 0) {
+          // A little past the time for it, so a cut run still gives its line.
+          const auto grace = std::chrono::duration<double>(std::clamp(options_.seconds * 0.05, 0.02, 2.0));
+          Line line = Complete(current.cells.data(), current.score[0], MovesOf(tree, current.entry[0]),
+                               Clock::now() + std::chrono::duration_cast<Clock::duration>(grace));
+          if (line.complete) Offer(line);
+        }
+        return false;
+      }
+
+      all.clear();
+      for (auto& part : candidates_) all.insert(all.end(), part.begin(), part.end());
+      if (all.empty()) return true;
+      std::size_t take = std::min(all.size(), static_cast<std::size_t>(width) + width / 4 + 8);
+      std::nth_element(all.begin(), all.begin() + (take - 1), all.end(), Better);
+      all.resize(take);
+      if (full_) {
+        // The same position reached in two ways is kept once, with its better value.
+        std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
+          return a.key != b.key ? a.key < b.key : Better(a, b);
+        });
+        all.erase(std::unique(all.begin(), all.end(),
+                              [](const Candidate& a, const Candidate& b) { return a.key == b.key; }),
+                  all.end());
+      }
+      if (all.size() > static_cast<std::size_t>(width)) {
+        std::nth_element(all.begin(), all.begin() + (width - 1), all.end(), Better);
+        all.resize(width);
+      }
+      std::sort(all.begin(), all.end(), Better);
+
+      // Make the chosen children.
+      const int count = static_cast<int>(all.size());
+      next.Resize(count, n);
+      const std::int32_t base = static_cast<std::int32_t>(tree.parent.size());
+      tree.parent.resize(base + count);
+      tree.cell.resize(base + count);
+      std::atomic<int> nextChild{0};
+      workers_.Run(
+          [&](int t) {
+            Scratch& scratch = scratch_[t];
+            for (;;) {
+              const int begin = nextChild.fetch_add(64, std::memory_order_relaxed);
+              if (begin >= count) break;
+              for (int j = begin; j < std::min(begin + 64, count); ++j) {
+                const Candidate& c = all[j];
+                std::uint8_t* cells = next.cells.data() + static_cast<std::size_t>(j) * n;
+                std::memcpy(cells, current.cells.data() + static_cast<std::size_t>(c.parent) * n,
+                            static_cast<std::size_t>(n));
+                next.score[j] =
+                    current.score[c.parent] + (MoveScore(RemoveGroup(shape_, cells, c.cell, scratch)));
+                next.entry[j] = base + j;
+                tree.parent[base + j] = current.entry[c.parent];
+                tree.cell[base + j] = c.cell;
+                next.hash[j] = full_ ? (c.key ^ seedKey) : HashCells(cells, n);
+              }
+            }
+          },
+          std::max(1, count / 256));
+      if (!full_) DropRepeats(next, n);
+      std::swap(current, next);
+    }
+  }
+
+  // Keeps the first (best) of the nodes that hold the same position.
+  static void DropRepeats(Level& level, int n) {
+    std::vector<int> order(level.count);
+    for (int i = 0; i < level.count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      return level.hash[a] != level.hash[b] ? level.hash[a] < level.hash[b] : a < b;
+    });
+    std::vector<char> keep(level.count, 1);
+    for (int i = 1; i < level.count; ++i)
+      if (level.hash[order[i]] == level.hash[order[i - 1]]) keep[order[i]] = 0;
+    int write = 0;
+    for (int i = 0; i < level.count; ++i) {
+      if (!keep[i]) continue;
+      if (write != i) {
+        std::memcpy(level.cells.data() + static_cast<std::size_t>(write) * n,
+                    level.cells.data() + static_cast<std::size_t>(i) * n, static_cast<std::size_t>(n));
+        level.score[write] = level.score[i];
+        level.entry[write] = level.entry[i];
+        level.hash[write] = level.hash[i];
+      }
+      ++write;
+    }
+    level.count = write;
+  }
+
+  Shape shape_;
+  std::vector<std::uint8_t> root_;
+  const SearchOptions& options_;
+  Workers workers_;
+  bool full_;
+  int rollouts_;  // playouts that judge each child; 0: judged by its cells
+  Clock::time_point deadline_;
+  std::vector<Scratch> scratch_;
+  std::vector<std::vector<Group>> groups_;
+  std::vector<std::vector<Candidate>> candidates_;
+  std::vector<std::vector<std::uint8_t>> child_;
+  std::vector<PlayoutBuffers> playouts_;
+
+  std::mutex bestMutex_;
+  Line best_;
+  bool haveBest_ = false;
+  std::atomic<std::int64_t> bestScore_{-1};
+};
+
+}  // namespace
+
+Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
+  Search search(shape, cells, options);
+  return search.Run();
+}
+
+bool ReplayLine(const Shape& shape, std::vector<std::uint8_t> cells, const std::vector<Move>& moves,
+                Scoring scoring, Line& result) {
+  cells.resize(static_cast<std::size_t>(shape.cells()), 0);
+  Scratch scratch(shape);
+  std::int64_t score = 0;
+  for (const Move& move : moves) {
+    if (move.column < 0 || move.row < 0 || move.column >= shape.columns || move.row >= shape.rows)
+      return false;
+    const int cell = move.column * shape.rows + move.row;
+    if (GroupSize(shape, cells.data(), cell, scratch) < 2) return false;
+    score += MoveScore(RemoveGroup(shape, cells.data(), cell, scratch));
+  }
+  result.moves = moves;
+  result.rest = CellsLeft(shape, cells.data());
+  result.complete = !HasMove(shape, cells.data());
+  result.score = score + (scoring == Scoring::Standard && result.rest == 0 ? kClearBonus : 0);
+  return true;
+}
+
+}  // namespace kotari::solver

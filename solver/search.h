@@ -1,0 +1,57 @@
+#pragma once
+// The search for the line of moves with the highest final score: widening beam searches over
+// the solver's board, on several threads, within a time budget that a flag can cut short.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "solver/solver_board.h"
+
+namespace kotari::solver {
+
+enum class Scoring : std::uint8_t {
+  Game,      // (n - 2)^2 a move
+  Standard,  // the same, plus 1,000 for a board cleared completely
+};
+
+struct Move {
+  int column = 0;
+  int row = 0;  // 0 at the top, as in the game
+  bool operator==(const Move&) const = default;
+};
+
+// A line of play from the position searched; `complete` when no move is left after it.
+struct Line {
+  std::vector<Move> moves;
+  std::int64_t score = 0;  // final score under the scoring searched with
+  int rest = 0;            // cells left after the line
+  bool complete = false;
+};
+
+struct SearchOptions {
+  double seconds = 10;
+  int threads = 0;  // 0: every core
+  std::uint64_t seed = 1;
+  Scoring scoring = Scoring::Game;
+  // Set from anywhere to stop the search; it returns its best line within milliseconds.
+  const std::atomic<bool>* cancel = nullptr;
+  // Widest beam to run; 0 widens until the time is up. With a limit and one thread the
+  // result does not depend on the machine's speed.
+  std::int64_t maxWidth = 0;
+  // Called with every better complete line, on a search thread; keep it short.
+  std::function<void(const Line&)> onImprove;
+};
+
+// Searches the position; the result replays in the game to its score and rest.
+Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options);
+
+// Plays `moves` on the position and scores them; false when a move is not on a removable group.
+bool ReplayLine(const Shape& shape, std::vector<std::uint8_t> cells, const std::vector<Move>& moves,
+                Scoring scoring, Line& result);
+
+inline std::int64_t MoveScore(int size) { return static_cast<std::int64_t>(size - 2) * (size - 2); }
+constexpr std::int64_t kClearBonus = 1000;
+
+}  // namespace kotari::solver

@@ -1,0 +1,144 @@
+// kotari32-cli solve: its line, fed to the play command, gives the score and rest it printed.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SolveCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* cli = std::getenv("KOTARI_CLI");
+    if (!cli) GTEST_SKIP() << "KOTARI_CLI is not set";
+    cli_ = cli;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kotari_solve_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+
+  // Runs the tool with `args`; its output goes to `name`.
+  int Run(const std::string& args, const std::string& name) {
+    const std::string command = "'" + cli_ + "' " + args + " >'" + (dir_ / name).string() + "' 2>'" +
+                                (dir_ / (name + ".err")).string() + "'";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string Out(const std::string& name) { return ReadAll(dir_ / name); }
+
+  std::string cli_;
+  std::filesystem::path dir_;
+};
+
+// The "# score S rest R" line at the end of a solve.
+bool ScoreLine(const std::string& text, long long& score, int& rest) {
+  const auto at = text.rfind("# score ");
+  return at != std::string::npos &&
+         std::sscanf(text.c_str() + at, "# score %lld rest %d", &score, &rest) == 2;
+}
+
+TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
+  struct Case {
+    const char* board;
+    const char* scoring;
+  };
+  const Case cases[] = {
+      {"--number 7", "game"},
+      {"--number 7 --size 20x15 --cell 16 --colours 4", "standard"},
+      {"--number -12 --kind path", "game"},
+      {"--number 3 --kind path --size 25x20 --cell 16", "standard"},
+      {"--number 99 --size 200x160 --cell 4", "standard"},
+      {"--number 5 --size 200x160 --cell 4 --kind path", "game"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.board) + " " + k.scoring);
+    ASSERT_EQ(Run(std::string("solve ") + k.board + " --seconds 0.15 --scoring " + k.scoring, "line.txt"), 0)
+        << Out("line.txt.err");
+    long long score = -1;
+    int rest = -1;
+    ASSERT_TRUE(ScoreLine(Out("line.txt"), score, rest)) << Out("line.txt");
+    ASSERT_EQ(
+        Run(std::string("play ") + k.board + " --summary --moves '" + (dir_ / "line.txt").string() + "'",
+            "summary.txt"),
+        0)
+        << Out("summary.txt.err");
+    int moves = 0, furthest = 0, left = -1, over = -1;
+    double played = -1;
+    ASSERT_EQ(std::sscanf(Out("summary.txt").c_str(), "moves %d furthest %d score %lf rest %d gameover %d",
+                          &moves, &furthest, &played, &left, &over),
+              5)
+        << Out("summary.txt");
+    const long long bonus = std::string(k.scoring) == "standard" && left == 0 ? 1000 : 0;
+    EXPECT_EQ(static_cast<long long>(played) + bonus, score);
+    EXPECT_EQ(left, rest);
+    EXPECT_EQ(over, 1);
+  }
+}
+
+TEST_F(SolveCli, OneSeedOneThreadOneLine) {
+  // A capped beam is a fixed amount of work; a seed and one thread fix the rest.
+  const std::string args = "solve --number 21 --size 10x8 --seconds 60 --threads 1 --seed 5 --width 4";
+  ASSERT_EQ(Run(args, "a.txt"), 0);
+  ASSERT_EQ(Run(args, "b.txt"), 0);
+  EXPECT_EQ(Out("a.txt"), Out("b.txt"));
+  long long score = -1;
+  int rest = -1;
+  EXPECT_TRUE(ScoreLine(Out("a.txt"), score, rest));
+}
+
+TEST_F(SolveCli, InterruptPrintsTheBestLineSoFar) {
+  const std::string out = (dir_ / "line.txt").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::freopen(out.c_str(), "w", stdout);
+    ::execl(cli_.c_str(), cli_.c_str(), "solve", "--number", "8", "--seconds", "100", nullptr);
+    ::_exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  ::kill(child, SIGINT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  long long score = -1;
+  int rest = -1;
+  EXPECT_TRUE(ScoreLine(Out("line.txt"), score, rest)) << Out("line.txt");
+  EXPECT_GT(score, 0);
+}
+
+TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
+  for (const char* args :
+       {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
+        "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --set /nonexistent/set.txt"}) {
+    EXPECT_EQ(Run(args, "out.txt"), 2) << args;
+    const std::string err = Out("out.txt.err");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The solve command: searches the board of a number (or of a research test set) for the line
+// with the highest final score and prints it in the play command's move format.
+
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/program.h"
+#include "solver/search.h"
+#include "tools/cli/arguments.h"
+#include "tools/cli/board_options.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/headless_platform.h"
+
+namespace kotari::cli {
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnInterrupt(int) { g_interrupted.store(true); }
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "kotari32-cli solve: %s\n", message.c_str());
+  return 2;
+}
+
+struct SolveOptions {
+  solver::SearchOptions search;
+  std::string boardFile, setFile;
+};
+
+bool ParseSeconds(std::string_view text, double& value) {
+  const std::string s(text);
+  char* end = nullptr;
+  value = std::strtod(s.c_str(), &end);
+  return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0])) && end == s.c_str() + s.size() &&
+         value >= 0 && value <= 1e7;
+}
+
+// Reads the solver's own options from `args`; the rest are the board options.
+bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
+                       std::vector<std::string_view>& boardArgs, std::string& error) {
+  static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"}, {"--threads"}, {"--seed"},
+                                          {"--width"},   {"--board"},   {"--set"}};
+  std::vector<Option> given;
+  if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
+  for (const Option& option : given) {
+    const std::string_view name = option.name, value = option.values[0];
+    auto bad = [&](const char* what) {
+      error = "bad value " + Quote(value) + " for " + std::string(name) + ": " + what;
+      return false;
+    };
+    std::int64_t number = 0;
+    if (name == "--seconds") {
+      if (!ParseSeconds(value, options.search.seconds)) return bad("expected seconds, e.g. 10 or 0.5");
+    } else if (name == "--threads") {
+      if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (every core) to 256");
+      options.search.threads = static_cast<int>(number);
+    } else if (name == "--seed") {
+      if (!ParseNumber(value, 0, std::numeric_limits<std::int64_t>::max(), false, number))
+        return bad("expected a whole number of at least 0");
+      options.search.seed = static_cast<std::uint64_t>(number);
+    } else if (name == "--width") {
+      if (!ParseNumber(value, 1, 1'000'000'000, false, number))
+        return bad("expected a beam width of at least 1");
+      options.search.maxWidth = number;
+    } else if (name == "--scoring") {
+      if (value == "game")
+        options.search.scoring = solver::Scoring::Game;
+      else if (value == "standard")
+        options.search.scoring = solver::Scoring::Standard;
+      else
+        return bad("expected game or standard");
+    } else if (name == "--board" || name == "--set") {
+      if (value.empty()) return bad("expected a file name");
+      (name == "--board" ? options.boardFile : options.setFile) = std::string(value);
+    }
+  }
+  return true;
+}
+
+void PrintLine(const solver::Line& line) {
+  std::string text;
+  for (const solver::Move& move : line.moves)
+    text += std::to_string(move.column) + " " + std::to_string(move.row) + "\n";
+  text += "# score " + std::to_string(line.score) + " rest " + std::to_string(line.rest) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+// The research test set: boards separated by blank lines, rows top first, colours from 0.
+bool ReadTestSet(const std::string& path,
+                 std::vector<std::pair<solver::Shape, std::vector<std::uint8_t>>>& boards,
+                 std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::vector<std::vector<int>> rows;
+  auto finish = [&]() {
+    if (rows.empty()) return true;
+    solver::Shape shape;
+    shape.columns = static_cast<int>(rows[0].size());
+    shape.rows = static_cast<int>(rows.size());
+    if (shape.columns < 1 || shape.columns > kMaxColumns || shape.rows > kMaxRows) {
+      error = "board " + std::to_string(boards.size() + 1) + " is larger than 200x160";
+      return false;
+    }
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
+    for (int r = 0; r < shape.rows; ++r) {
+      if (static_cast<int>(rows[r].size()) != shape.columns) {
+        error = "board " + std::to_string(boards.size() + 1) + " has rows of different lengths";
+        return false;
+      }
+      for (int c = 0; c < shape.columns; ++c)
+        cells[c * shape.rows + r] = static_cast<std::uint8_t>(rows[r][c] + 1);
+    }
+    boards.emplace_back(shape, std::move(cells));
+    rows.clear();
+    return true;
+  };
+  std::string text;
+  while (std::getline(in, text)) {
+    std::istringstream line(text);
+    std::vector<int> row;
+    int colour = 0;
+    while (line >> colour) {
+      if (colour < 0 || colour > 14) {
+        error = "colour " + std::to_string(colour) + " is not 0 to 14";
+        return false;
+      }
+      row.push_back(colour);
+    }
+    if (row.empty()) {
+      if (!finish()) return false;
+    } else {
+      rows.push_back(std::move(row));
+    }
+  }
+  if (!finish()) return false;
+  if (boards.empty()) {
+    error = path + " holds no board";
+    return false;
+  }
+  return true;
+}
+
+int RunTestSet(const SolveOptions& options) {
+  std::vector<std::pair<solver::Shape, std::vector<std::uint8_t>>> boards;
+  std::string error;
+  if (!ReadTestSet(options.setFile, boards, error)) return Fail(error);
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < boards.size() && !g_interrupted; ++i) {
+    const solver::Line line = solver::Solve(boards[i].first, boards[i].second, options.search);
+    total += line.score;
+    std::printf("board %zu score %lld rest %d moves %zu\n", i + 1, static_cast<long long>(line.score),
+                line.rest, line.moves.size());
+    std::fflush(stdout);
+  }
+  std::printf("# total %lld\n", static_cast<long long>(total));
+  return 0;
+}
+
+}  // namespace
+
+int RunSolve(std::span<const std::string_view> args) {
+  SolveOptions options;
+  std::vector<std::string_view> boardArgs;
+  std::string error;
+  if (!ParseSolveOptions(args, options, boardArgs, error)) return Fail(error);
+  options.search.cancel = &g_interrupted;
+  std::signal(SIGINT, OnInterrupt);
+
+  if (!options.setFile.empty()) {
+    if (!boardArgs.empty() || !options.boardFile.empty()) return Fail("--set takes no board options");
+    return RunTestSet(options);
+  }
+  solver::Shape shape;
+  std::vector<std::uint8_t> cells;
+  if (!options.boardFile.empty()) {
+    return Fail("reading saved games is not available in this build");
+  } else {
+    BoardOptions board;
+    if (!ParseBoardOptions(boardArgs, board, error)) return Fail(error);
+    if (board.movesFile) return Fail("--moves belongs to the play command");
+    HeadlessPlatform desktop;
+    auto p = std::make_unique<Program>(desktop);  // large: kept off the stack
+    SetUpBoard(*p, board);
+    shape = solver::ShapeOf(p->game.geometry, p->game.kind);
+    cells = solver::CellsOf(p->game.board, shape);
+  }
+  PrintLine(solver::Solve(shape, cells, options.search));
+  return 0;
+}
+
+}  // namespace kotari::cli
