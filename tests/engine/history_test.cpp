@@ -120,6 +120,7 @@ TEST_F(History, UndoRedrawsOnlyWhatChangedAndClearsAHighlight) {
   EXPECT_EQ((std::set<std::pair<int, int>>(drawn.begin(), drawn.end())), changed);
   EXPECT_EQ(drawn.size(), changed.size());
   EXPECT_EQ(FlaggedCells(), 0);
+  EXPECT_EQ(p.shell.busy, 0);
 }
 
 TEST_F(History, ANewMoveAfterUndoCutsTheRedoLine) {
