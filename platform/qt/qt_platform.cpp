@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -303,11 +304,9 @@ bool QtPlatform::ShowSaveFileDialog(FileDialogState& state) {
   return RunFileDialog(window_.get(), state, true);
 }
 
-void QtPlatform::ShowHelp(const std::string&) {
-  // The game's help is compiled in; the path the game names is where the classic help file
-  // would have been.
+void QtPlatform::ShowHelp(const std::string& path) {
   if (!help_) help_ = new HelpWindow(window_.get());
-  help_->ShowContents();
+  help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 bool QtPlatform::PlayWave(const std::string& path) { return waves_->Play(path); }
