@@ -55,7 +55,7 @@ class SoundDialogsTest : public ::testing::Test {
     raw = root + QStringLiteral("out.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    qunsetenv("SDL_DISKAUDIODELAY");  // real time: the file stays small
     QDir(root).mkpath(QStringLiteral("Sound"));
     for (const char* name : {"pin.wav", "tada.wav", "ding.wav"}) {
       QFile f(root + QStringLiteral("Sound/") + QLatin1String(name));
@@ -129,7 +129,7 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
   // TEST with sound effects off (nothing here looks at the menu) reaches the device.
   EXPECT_EQ(NonSilentBytes(), 0);
   QTest::mouseClick(Control<QPushButton>(d, 1028), Qt::LeftButton);
-  ASSERT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 5000));
+  ASSERT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 15000));
   std::printf("TEST: %lld non-silent bytes written\n", static_cast<long long>(NonSilentBytes()));
 
   QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
