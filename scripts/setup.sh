@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   appstream desktop-file-utils libxcb1-dev
+  openbox xdotool x11-utils
 )
 
 missing=()
