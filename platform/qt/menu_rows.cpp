@@ -33,6 +33,12 @@ void MenuRows::addAction(QAction* action) {
   LayOut();
 }
 
+QList<QAction*> MenuRows::TopActions() const {
+  QList<QAction*> actions;
+  for (const QMenuBar* item : items_) actions += item->actions();
+  return actions;
+}
+
 int MenuRows::RowHeight() const {
   int height = 0;
   for (const QMenuBar* item : items_) height = std::max(height, item->sizeHint().height());

@@ -27,7 +27,8 @@ class MenuRows : public QWidget {
   // One row, as the system's menu height; the bar's height at a width is RowsAt x this.
   int RowHeight() const;
   int RowsAt(int width) const;
-  // Where the menus are, for tests and for the keyboard: the bar that holds each.
+  // The menus and commands on the bar, in order, and the bar that holds each.
+  QList<QAction*> TopActions() const;
   const std::vector<QMenuBar*>& Items() const { return items_; }
 
   bool hasHeightForWidth() const override { return true; }

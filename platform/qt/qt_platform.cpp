@@ -167,7 +167,8 @@ void QtPlatform::PlaceMoveCounter(int x, int y, int width, int height) {
   LayOutBars();
 }
 void QtPlatform::SetMoveCounterText(const std::string& text) { toolBar_->SetMoveCounterText(Utf8(text)); }
-int QtPlatform::MenuBarHeight() { return window_->MenuBarHeight(); }
+// One row: the system's menu height, which the tool bar's counter is placed by.
+int QtPlatform::MenuBarHeight() { return window_->MenuRowHeight(); }
 
 void QtPlatform::CreateScoreBar() { LayOutBars(); }
 void QtPlatform::ShowScoreBar(bool visible) {
