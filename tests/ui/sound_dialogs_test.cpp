@@ -64,8 +64,6 @@ class SoundDialogsTest : public ::testing::Test {
     }
     for (const char* folder : {"Music/Loops", "Music/.cache", "Music/Effects", "Sound/Old", "Big"})
       QDir(root).mkpath(QLatin1String(folder));
-    for (int i = 0; i < 3000; ++i)
-      QDir(root).mkpath(QStringLiteral("Big/folder%1").arg(i, 4, 10, QLatin1Char('0')));
     QFile::link(root + QStringLiteral("Music/Loops"), root + QStringLiteral("Music/Linked"));
     QFile(root + QStringLiteral("Music/one.wav")).open(QIODevice::WriteOnly);
 
@@ -138,6 +136,8 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
 }
 
 TEST_F(SoundDialogsTest, TheFolderBrowserReadsWhatThePlayerOpens) {
+  for (int i = 0; i < 3000; ++i)
+    QDir(root).mkpath(QStringLiteral("Big/folder%1").arg(i, 4, 10, QLatin1Char('0')));
   ASSERT_TRUE(OpenSelectSound(setup));
   qt::TemplateDialog* sel = Dialog(114);
   bool browsed = false;
