@@ -14,7 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "tools/cli_path.h"
+
 namespace {
+
+using kotari::CliPath;
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,9 +30,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 class SolveCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* cli = std::getenv("KOTARI_CLI");
-    if (!cli) GTEST_SKIP() << "KOTARI_CLI is not set";
-    cli_ = cli;
+    cli_ = CliPath();
+    if (cli_.empty()) GTEST_SKIP() << "KOTARI_CLI is not set";
     dir_ = std::filesystem::temp_directory_path() /
            ("kotari_solve_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
