@@ -40,6 +40,8 @@ void ScoreBarCommand(Program& p) {
 
 void BitmapCommand(Program& p) {
   PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.graphics.tileBitmapPath, "Bitmap", "*.bmp");
+  // With no picture of the player's in use, the dialog opens where the sample pictures are.
+  if (p.fileDialog.fileText.empty()) p.fileDialog.initialFolder = p.shell.dataFolder + "media/tiles/";
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return;
   const std::string chosen = p.fileDialog.fileText;
   ApplyTileBitmap(p, chosen);
@@ -172,7 +174,7 @@ void RunCommand(Program& p, int command) {
       ShowRecordWindow(p);
       break;
     case cmd::Help:
-      p.platform.ShowHelp(p.shell.startDirectory + "Kotari.hlp");
+      p.platform.ShowHelp(p.shell.dataFolder + "help/index.html");
       break;
     case cmd::BarShift:
     case cmd::BarAuto:

@@ -22,6 +22,15 @@ std::string PositionText(int moveCount, int position) {
   return text;
 }
 
+// The slider's range and place and the text, from the history as it is now.
+void ShowHistory(Program& p, DialogHandle dialog) {
+  MoveHistory& history = p.game.history;
+  history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
+  p.platform.SetScrollRange(dialog, kHistoryScroll, 0, history.FurthestMove);
+  p.platform.SetScrollPos(dialog, kHistoryScroll, history.MoveCount);
+  p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, history.MoveCount));
+}
+
 void CloseDialog(Program& p, DialogHandle dialog) {
   p.platform.DestroyDialog(dialog);
   if (p.shell.historyDialog == dialog) p.shell.historyDialog = 0;
@@ -49,10 +58,7 @@ void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
   MoveHistory& history = p.game.history;
   switch (event.kind) {
     case DialogEventKind::Init:
-      history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
-      p.platform.SetScrollRange(dialog, kHistoryScroll, 0, history.FurthestMove);
-      p.platform.SetScrollPos(dialog, kHistoryScroll, history.MoveCount);
-      p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, history.MoveCount));
+      ShowHistory(p, dialog);
       break;
     case DialogEventKind::Scroll: {
       const int position =
@@ -88,6 +94,10 @@ void ShowHistoryDialog(Program& p) {
       kHistoryDialog, [&p](DialogHandle d, const DialogEvent& event) { OnHistoryEvent(p, d, event); });
   p.shell.historyDialog = dialog;
   p.platform.ShowDialog(dialog, true);
+}
+
+void FollowHistory(Program& p) {
+  if (p.shell.historyDialog != 0) ShowHistory(p, p.shell.historyDialog);
 }
 
 void CloseHistoryDialog(Program& p) {

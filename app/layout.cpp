@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/board_painting.h"
+#include "app/history_dialog.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
 #include "graphics/board_drawing.h"
@@ -124,6 +125,8 @@ void ClearBoardArea(Program& p) {
 
 void UpdateMoveCounter(Program& p) {
   p.platform.SetMoveCounterText(MoveCounterText(p.game.history.MoveCount, p.game.history.FurthestMove));
+  // The history dialog shows the same history as the counter and follows it the same way.
+  FollowHistory(p);
 }
 
 void UpdateScoreBar(Program& p) {

@@ -18,6 +18,7 @@ int ScrolledPosition(int position, const DialogEvent& event, int minimum, int ma
     case kPageRight:
       position += 5;
       break;
+    case kThumbTrack:  // the value follows the thumb while it is dragged
     case kThumbPosition:
       position = event.position;
       break;

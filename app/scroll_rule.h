@@ -1,6 +1,6 @@
 #pragma once
 // How the game's dialogs move a scroll bar: by one for a line, five for a page, to the thumb
-// where it was released; every other code keeps the position.
+// while it is dragged and where it is released; every other code keeps the position.
 
 #include "platform/platform.h"
 

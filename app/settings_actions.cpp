@@ -130,7 +130,10 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   g.SheetSizeX = columns;
   g.SheetSizeY = rows;
 
-  p.platform.PlaceWindow(v.FormLeft, v.FormTop, cellSize * columns, cellSize * rows);
+  // A negative place already reads as 0; no desktop shows a window beyond 32767.
+  constexpr int kFarthestPlace = 32767;
+  p.platform.PlaceWindow(std::min(v.FormLeft, kFarthestPlace), std::min(v.FormTop, kFarthestPlace),
+                         cellSize * columns, cellSize * rows);
   SetSheetSize(p, columns, rows);
 
   p.fileDialog.fileText = v.Bitmap;

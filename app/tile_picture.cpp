@@ -61,7 +61,10 @@ bool BuildTileSheet(Program& p, const std::string* path) {
   p.graphics.layout = SheetLayout::None;
 
   if (path) {
-    std::optional<TileBitmapData> loaded = LoadDib(*path);
+    // The shape is tested on the header, before the pixels are read: a picture the game
+    // cannot lay out is never read whole.
+    std::optional<TileBitmapData> loaded =
+        LoadDib(*path, [](const DibInfo& header) { return ShapeOf(header).layout != SheetLayout::None; });
     if (loaded && TakePicture(p.graphics, std::move(*loaded))) {
       p.graphics.layout = KindFromShape(p, *ReadDibInfo(p.graphics.TileBitmap));
       if (p.graphics.layout == SheetLayout::None) DropPicture(p.graphics);
@@ -92,6 +95,7 @@ void ApplyTileBitmap(Program& p, const std::string& path) {
   // Remembered as chosen, even when the file turns out to be unusable.
   p.graphics.tileBitmapPath = path;
   const int oldCellSize = p.game.geometry.CellSize;
+  const int oldCellNo = p.game.geometry.CellNo;
   const GameKind oldKind = p.game.kind;
 
   if (!path.empty() && FileExists(path))
@@ -103,8 +107,11 @@ void ApplyTileBitmap(Program& p, const std::string& path) {
   EnableSubmenu(p, kSizeMenu, kNumberSubmenu, kind != GameKind::Path);
   EnableSubmenu(p, kSizeMenu, kCellSizeSubmenu, kind != GameKind::AnimatedCluster);
 
+  // A picture that lowers the colour count starts again, as every other change of the count
+  // does: the cells of the dropped colours would have no tiles and no counts.
+  const bool fewerColours = oldKind != GameKind::Path && p.game.geometry.CellNo < oldCellNo;
   const bool restart = (kind == GameKind::AnimatedCluster && oldCellSize != 32) ||
-                       oldKind == GameKind::None ||
+                       oldKind == GameKind::None || fewerColours ||
                        (kind != oldKind && (kind == GameKind::Path || oldKind == GameKind::Path));
   if (!restart) {
     RepaintAll(p);

@@ -1,5 +1,6 @@
 # What `cmake --install` puts under the prefix: the game and its companion in bin/, the data
-# folder the game looks for next to its binary (share/kotari32/: media/, help/), and what a
+# folder the game looks for next to its binary (share/kotari32/: media/, help/, as in the source
+# tree), and what a
 # desktop needs to list the game (desktop entry, icons, AppStream metainfo).
 include(GNUInstallDirs)
 
@@ -15,7 +16,7 @@ endforeach()
 # Tile pictures in media/tiles/, default sounds as media/*.wav.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/media/ DESTINATION ${KOTARI_DATA_DESTINATION}/media
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/qt/help/ DESTINATION ${KOTARI_DATA_DESTINATION}/help)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/help/ DESTINATION ${KOTARI_DATA_DESTINATION}/help)
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${KOTARI_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

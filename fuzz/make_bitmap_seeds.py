@@ -22,5 +22,13 @@ core = struct.pack("<IHHHH", 12, 2, 1, 1, 8) + bytes([0,0,255, 0,255,0]) + b"\0"
 seeds["core.bmp"] = file(core, 0)
 seeds["packed.dib"] = info(2, 1, 8, used=2) + table([0xFF, 0xFFFFFF]) + bytes([1, 0, 0, 0])
 seeds["cluster_shape.bmp"] = file(info(192, 64, 8, used=2) + table([0, 0xFF00]) + bytes(192 * 64), 54 + 8)
+# One small picture of every shape the game lays out, so the sheet build is reached at once.
+def mono(w, h, fill=0x55):
+    return bytes([fill]) * (((w + 31) // 32) * 4 * abs(h))
+seeds["shape_cluster3_rle4.bmp"] = file(info(128, 64, 4, 2, 0, 2) + table([0, 0xFF]) + bytes([128, 0x01, 0, 0] * 64 + [0, 1]), 54 + 8)
+seeds["shape_cluster4_topdown.bmp"] = file(info(160, -64, 1) + table([0, 0xFF00]) + mono(160, 64), 54 + 8)
+seeds["shape_path.bmp"] = file(info(256, 128, 1) + table([0, 0xFF0000]) + mono(256, 128), 54 + 8)
+seeds["shape_anim24.bmp"] = file(info(48, 384, 1) + table([0, 0xFFFFFF]) + mono(48, 384), 54 + 8)
+seeds["shape_anim32.bmp"] = file(info(64, 352, 1) + table([0xFF, 0xFFFF]) + mono(64, 352), 54 + 8)
 for name, data in seeds.items():
     open(os.path.join(out, name), "wb").write(data)

@@ -16,6 +16,25 @@ void CopyRowsFast(const std::uint32_t* from, std::size_t fromStride, std::uint32
     std::memcpy(to, from, C * sizeof(std::uint32_t));
 }
 
+// One square of a cell size the game offers, its size known to the compiler.
+inline void CopySquare(int c, const std::uint32_t* from, std::size_t fromStride, std::uint32_t* to,
+                       std::size_t toStride) {
+  switch (c) {
+    case 4:
+      CopyRowsFast<4>(from, fromStride, to, toStride);
+      break;
+    case 8:
+      CopyRowsFast<8>(from, fromStride, to, toStride);
+      break;
+    case 16:
+      CopyRowsFast<16>(from, fromStride, to, toStride);
+      break;
+    default:
+      CopyRowsFast<32>(from, fromStride, to, toStride);
+      break;
+  }
+}
+
 bool OnArray(int column, int row) {
   return column >= 0 && column < kMaxColumns && row >= 0 && row < kMaxRows;
 }
@@ -96,20 +115,7 @@ Rect CellCopier::CopyPixels(int column, int row) {
   const std::size_t toStride = static_cast<std::size_t>(g_.client.width);
   const std::uint32_t* from = g_.TileSheet.pixels.data() + offset_[cell];
   std::uint32_t* to = g_.client.Row(y) + x;
-  switch (c) {
-    case 4:
-      CopyRowsFast<4>(from, fromStride, to, toStride);
-      break;
-    case 8:
-      CopyRowsFast<8>(from, fromStride, to, toStride);
-      break;
-    case 16:
-      CopyRowsFast<16>(from, fromStride, to, toStride);
-      break;
-    default:
-      CopyRowsFast<32>(from, fromStride, to, toStride);
-      break;
-  }
+  CopySquare(c, from, fromStride, to, toStride);
   return {x, y, x + c, y + c};
 }
 
@@ -141,20 +147,7 @@ Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int
       for (int i = firstColumn; i < endColumn; ++i) {
         const std::uint32_t* from = base + offset[board.at(i, j)];
         std::uint32_t* to = row + i * c;
-        switch (c) {
-          case 4:
-            CopyRowsFast<4>(from, fromStride, to, toStride);
-            break;
-          case 8:
-            CopyRowsFast<8>(from, fromStride, to, toStride);
-            break;
-          case 16:
-            CopyRowsFast<16>(from, fromStride, to, toStride);
-            break;
-          default:
-            CopyRowsFast<32>(from, fromStride, to, toStride);
-            break;
-        }
+        CopySquare(c, from, fromStride, to, toStride);
       }
     }
   } else {

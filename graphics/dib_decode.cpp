@@ -89,8 +89,10 @@ void DecodeTrueColour(Decoder& d, const Channel& red, const Channel& green, cons
 // row, or runs out right after the last pixel of the picture. A stream cut before that, or a
 // run or delta that leaves the picture, makes the picture unreadable: what it would show is a
 // striped or half-black board, not the picture.
-bool DecodeRle(Decoder& d, bool four) {
-  const int width = d.out.width;
+// With `write` false the stream is only walked, so a picture is known to be whole before any
+// room is made for it.
+bool DecodeRle(Decoder& d, bool four, bool write) {
+  const int width = d.info.width;
   const std::size_t size = d.pixels.size();
   auto index = [four](std::uint8_t byte, int i) -> std::uint32_t {
     return four ? ((i & 1) ? byte & 15 : byte >> 4) : byte;
@@ -104,6 +106,10 @@ bool DecodeRle(Decoder& d, bool four) {
     at += 2;
     if (count > 0) {
       if (count > width - x) return false;
+      if (!write) {
+        x += count;
+        continue;
+      }
       std::uint32_t* row = d.Row(y);
       for (int i = 0; i < count; ++i) row[x++] = d.Colour(index(value, i));
       continue;
@@ -123,8 +129,11 @@ bool DecodeRle(Decoder& d, bool four) {
     } else {  // absolute run, padded to a 16-bit boundary
       const std::size_t bytes = four ? (value + 1u) / 2u : value;
       if (value > width - x || bytes > size - at) return false;
-      std::uint32_t* row = d.Row(y);
-      for (int i = 0; i < value; ++i) row[x++] = d.Colour(index(d.pixels[at + (four ? i / 2 : i)], i));
+      if (write) {
+        std::uint32_t* row = d.Row(y);
+        for (int i = 0; i < value; ++i) row[x + i] = d.Colour(index(d.pixels[at + (four ? i / 2 : i)], i));
+      }
+      x += value;
       at += (bytes + 1) & ~std::size_t{1};
     }
   }
@@ -152,6 +161,7 @@ std::optional<Surface> DecodeDib(std::span<const std::uint8_t> packed) {
 
   Surface out;
   Decoder d{info, packed.subspan(static_cast<std::size_t>(pixelStart)), {}, out, height, info.height < 0};
+  if (compressed && !DecodeRle(d, info.compression == kBiRle4, false)) return std::nullopt;
   try {
     out.Resize(info.width, height, 0xFF000000u);
     d.colours.reserve(static_cast<std::size_t>(n));
@@ -167,7 +177,7 @@ std::optional<Surface> DecodeDib(std::span<const std::uint8_t> packed) {
   switch (info.compression) {
     case kBiRle8:
     case kBiRle4:
-      if (!DecodeRle(d, info.compression == kBiRle4)) return std::nullopt;
+      DecodeRle(d, info.compression == kBiRle4, true);
       break;
     default:
       if (info.bitCount <= 8) {

@@ -10,7 +10,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
-  appstream desktop-file-utils
+  appstream desktop-file-utils libxcb1-dev
+  openbox xdotool x11-utils
 )
 
 missing=()

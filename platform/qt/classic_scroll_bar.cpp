@@ -27,6 +27,9 @@ void ClassicScrollBar::SetRangeKept(int minimum, int maximum) {
 
 void ClassicScrollBar::SetPosition(int position) {
   position_ = std::clamp(position, minimum(), maximum());
+  // While the thumb is dragged it stays under the pointer, whatever the handler answers;
+  // the bar takes the handler's position when the button is released.
+  if (isSliderDown()) return;
   setValue(position_);
   setSliderPosition(position_);
 }

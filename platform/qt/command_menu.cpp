@@ -2,8 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QShortcut>
+
+#include "platform/qt/menu_rows.h"
 
 namespace kotari::qt {
 
@@ -11,7 +12,7 @@ QString MenuText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-CommandMenu::CommandMenu(QMenuBar* bar, std::span<const MenuItemDef> items, Sink sink)
+CommandMenu::CommandMenu(MenuRows* bar, std::span<const MenuItemDef> items, Sink sink)
     : QObject(bar), sink_(std::move(sink)) {
   int top = 0;
   for (const MenuItemDef& item : items) {

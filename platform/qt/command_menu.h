@@ -15,18 +15,19 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QShortcut;
 class QWidget;
 
 namespace kotari::qt {
+
+class MenuRows;
 
 class CommandMenu : public QObject {
   Q_OBJECT
  public:
   using Sink = std::function<void(int command)>;
 
-  CommandMenu(QMenuBar* bar, std::span<const MenuItemDef> items, Sink sink);
+  CommandMenu(MenuRows* bar, std::span<const MenuItemDef> items, Sink sink);
   // Ctrl+letter shortcuts on `window`; a greyed item's accelerator does nothing.
   void AddAccelerators(QWidget* window, std::span<const AcceleratorDef> accelerators);
 

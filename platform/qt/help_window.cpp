@@ -1,5 +1,6 @@
 #include "platform/qt/help_window.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,7 +12,6 @@ namespace kotari::qt {
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
   setWindowTitle(QStringLiteral("Kotari32 Help"));
   setObjectName(QStringLiteral("KotariHelp"));
-  browser_->setSearchPaths({QStringLiteral(":/help")});
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
 
@@ -48,8 +48,10 @@ bool HelpWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void HelpWindow::ShowContents() {
-  browser_->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+void HelpWindow::ShowContents(const QString& contentsPage) {
+  // The pages are files of the game's data folder; their links stay among them.
+  browser_->setSearchPaths({QFileInfo(contentsPage).absolutePath()});
+  browser_->setSource(QUrl::fromLocalFile(contentsPage));
   show();
   raise();
   activateWindow();

@@ -12,7 +12,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* owner);
   // Shows the contents page and brings the window to the front.
-  void ShowContents();
+  // Opens the help at its contents page, a file of the game's data folder.
+  void ShowContents(const QString& contentsPage);
   QTextBrowser* Browser() const { return browser_; }
 
  protected:

@@ -2,12 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
 #include "platform/qt/client_view.h"
+#include "platform/qt/menu_rows.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/window_hints.h"
 
 namespace kotari::qt {
 
@@ -15,20 +16,23 @@ MainWindow::MainWindow(WindowFrame& frame, const Surface* buffer)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       frame_(frame),
-      menuBar_(new QMenuBar(this)),
+      menuBar_(new MenuRows(this)),
       client_(new ClientView(this, buffer)) {
   setObjectName(QStringLiteral("Kotari32"));
   setWindowTitle(QStringLiteral("Kotari32"));
   setWindowIcon(ProgramIcon());
-  menuBar_->setNativeMenuBar(false);
+  AskForFixedFrame(this, true, true);
   SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
 }
 
-int MainWindow::MenuBarHeight() const { return menuBar_->sizeHint().height(); }
+int MainWindow::MenuBarHeight() const { return menuBar_->heightForWidth(clientSize_.width()); }
+int MainWindow::MenuRowHeight() const { return menuBar_->RowHeight(); }
 
 void MainWindow::SetInnerSize(QSize inner) {
-  inner = inner.expandedTo(QSize(1, MenuBarHeight() + 1));
-  clientSize_ = QSize(inner.width(), inner.height() - MenuBarHeight());
+  // The menu rows at this width: a narrow window wraps them and grows by the rows it adds.
+  const int menuHeight = menuBar_->heightForWidth(inner.width());
+  inner = inner.expandedTo(QSize(1, menuHeight + 1));
+  clientSize_ = QSize(inner.width(), inner.height() - menuHeight);
   setFixedSize(inner);
   LayOut();
 }

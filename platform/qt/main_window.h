@@ -9,11 +9,10 @@
 #include "graphics/surface.h"
 #include "platform/qt/window_frame.h"
 
-class QMenuBar;
-
 namespace kotari::qt {
 
 class ClientView;
+class MenuRows;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -28,9 +27,11 @@ class MainWindow : public QWidget {
   MainWindow(WindowFrame& frame, const Surface* buffer);
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
-  QMenuBar* MenuBar() const { return menuBar_; }
+  MenuRows* MenuBar() const { return menuBar_; }
   ClientView* Client() const { return client_; }
+  // All rows of the menu bar at the window's width, and one row.
   int MenuBarHeight() const;
+  int MenuRowHeight() const;
 
   QRect OuterRect();
   QSize ClientSize() const { return clientSize_; }
@@ -53,7 +54,7 @@ class MainWindow : public QWidget {
 
   WindowFrame& frame_;
   Handlers handlers_;
-  QMenuBar* menuBar_;
+  MenuRows* menuBar_;
   ClientView* client_;
   QSize clientSize_{516, 455};
   bool placed_ = false;

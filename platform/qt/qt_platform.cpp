@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTimer>
@@ -177,7 +178,8 @@ void QtPlatform::PlaceMoveCounter(int x, int y, int width, int height) {
   LayOutBars();
 }
 void QtPlatform::SetMoveCounterText(const std::string& text) { toolBar_->SetMoveCounterText(Utf8(text)); }
-int QtPlatform::MenuBarHeight() { return window_->MenuBarHeight(); }
+// One row: the system's menu height, which the tool bar's counter is placed by.
+int QtPlatform::MenuBarHeight() { return window_->MenuRowHeight(); }
 
 void QtPlatform::CreateScoreBar() { LayOutBars(); }
 void QtPlatform::ShowScoreBar(bool visible) {
@@ -314,11 +316,9 @@ bool QtPlatform::ShowSaveFileDialog(FileDialogState& state) {
   return RunFileDialog(window_.get(), state, true);
 }
 
-void QtPlatform::ShowHelp(const std::string&) {
-  // The game's help is compiled in; the path the game names is where the classic help file
-  // would have been.
+void QtPlatform::ShowHelp(const std::string& path) {
   if (!help_) help_ = new HelpWindow(window_.get());
-  help_->ShowContents();
+  help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 bool QtPlatform::PlayWave(const std::string& path) { return waves_->Play(path); }

@@ -1,8 +1,14 @@
 #include "platform/qt/score_bar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace kotari::qt {
+
+namespace {
+// Digits stay readable down to this size.
+constexpr int kSmallestPixels = 7;
+}  // namespace
 
 ScoreBar::ScoreBar(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -33,6 +39,20 @@ QRect ScoreBar::PartRect(int part) const {
   return QRect(QPoint(left + (part == 0 ? 0 : 2), 2), QPoint(edges_[part] - 1, height() - 1));
 }
 
+QRect ScoreBar::TextRect(int part) const { return PartRect(part).adjusted(3, 1, -2, -1).intersected(rect()); }
+
+QFont ScoreBar::FontFor(int part) const {
+  QFont f = font();
+  if (part < 0 || part >= kParts) return f;
+  const int room = TextRect(part).width();
+  for (int pixels = f.pixelSize(); pixels > kSmallestPixels; --pixels) {
+    f.setPixelSize(pixels);
+    if (QFontMetrics(f).horizontalAdvance(texts_[part]) <= room) return f;
+  }
+  f.setPixelSize(kSmallestPixels);
+  return f;
+}
+
 void ScoreBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
@@ -47,8 +67,8 @@ void ScoreBar::paintEvent(QPaintEvent*) {
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     painter.setPen(pal.color(QPalette::ButtonText));
-    painter.drawText(r.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     texts_[i]);
+    painter.setFont(FontFor(i));
+    painter.drawText(TextRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts_[i]);
   }
 }
 

@@ -20,6 +20,11 @@ class ScoreBar : public QWidget {
   int BarHeight() const { return height_; }
   // The rectangle of a part, in the bar's coordinates.
   QRect PartRect(int part) const;
+  // Where a part's text goes: inside its edge and within the bar.
+  QRect TextRect(int part) const;
+  // The font a part's text is drawn in: the bar's own, or a smaller one where the whole
+  // number would not fit, so a count is never cut (a cut count reads as another number).
+  QFont FontFor(int part) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

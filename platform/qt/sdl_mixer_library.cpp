@@ -1,6 +1,7 @@
 #include "platform/qt/sdl_mixer_library.h"
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 namespace kotari::qt {
 namespace {
@@ -12,6 +13,10 @@ bool Resolve(void* handle, const char* name, F& target) {
 }
 
 bool Load(SdlMixerLibrary& lib) {
+  // SDL's audio brings up its event layer, which would turn SIGINT and SIGTERM into quit
+  // events nobody reads: the process could then no longer be ended. The hint is read from
+  // the environment when SDL starts.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   // RTLD_GLOBAL: the mixer finds SDL's own symbols in the library loaded first.
   void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
   if (!sdl) return false;

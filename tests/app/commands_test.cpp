@@ -89,7 +89,7 @@ const DispatchCase kDispatchCases[] = {
     {"Help", cmd::Help, nullptr,
      [](FakePlatform& d, Program&) {
        ASSERT_EQ(d.helpShown.size(), 1u);
-       EXPECT_EQ(d.helpShown[0], "/tmp/kotari-start/Kotari.hlp");
+       EXPECT_EQ(d.helpShown[0], std::string(KOTARI_SOURCE_DIR) + "/help/index.html");
      }},
     {"Exit", cmd::Exit, [](ShellTest&, FakePlatform& d, Program&) { d.timerRunning = true; },
      [](FakePlatform& d, Program&) {
@@ -121,7 +121,18 @@ const DispatchCase kDispatchCases[] = {
        ASSERT_EQ(d.fileDialogsShown.size(), 1u);
        EXPECT_EQ(d.fileDialogsShown[0].filterName, "Bitmap");
        EXPECT_EQ(d.fileDialogsShown[0].filterPattern, "*.bmp");
-       EXPECT_EQ(d.fileDialogsShown[0].initialFolder, "/tmp/kotari-start/");
+       // No picture chosen yet: the dialog opens at the game's sample pictures.
+       EXPECT_EQ(d.fileDialogsShown[0].initialFolder, std::string(KOTARI_SOURCE_DIR) + "/media/tiles/");
+     }},
+    {"BitmapStartsAtThePictureInUse", cmd::Bitmap,
+     [](ShellTest&, FakePlatform&, Program& p) {
+       p.graphics.tileBitmapPath = std::string(KOTARI_SOURCE_DIR) + "/media/tiles/paths.bmp";
+       p.shell.dataFolder = "/elsewhere/";
+     },
+     [](FakePlatform& d, Program&) {
+       ASSERT_EQ(d.fileDialogsShown.size(), 1u);
+       EXPECT_EQ(d.fileDialogsShown[0].initialFolder, std::string(KOTARI_SOURCE_DIR) + "/media/tiles/");
+       EXPECT_EQ(d.fileDialogsShown[0].fileText, "paths.bmp");
      }},
     {"BitmapChosenIsApplied", cmd::Bitmap,
      [](ShellTest&, FakePlatform& d, Program&) { d.openFileAnswers.push_back("/nowhere/tiles.bmp"); },

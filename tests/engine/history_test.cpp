@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
 #include "app/animation_timer.h"
+#include "app/commands.h"
 #include "app/history_dialog.h"
 #include "app/menu_marks.h"
 #include "app/undo_redo.h"
@@ -118,6 +120,7 @@ TEST_F(History, UndoRedrawsOnlyWhatChangedAndClearsAHighlight) {
   EXPECT_EQ((std::set<std::pair<int, int>>(drawn.begin(), drawn.end())), changed);
   EXPECT_EQ(drawn.size(), changed.size());
   EXPECT_EQ(FlaggedCells(), 0);
+  EXPECT_EQ(p.shell.busy, 0);
 }
 
 TEST_F(History, ANewMoveAfterUndoCutsTheRedoLine) {
@@ -209,8 +212,10 @@ TEST_F(History, DialogShowsAndMovesThePosition) {
       {kLineLeft, 0, 0, "現在3手です。0手まで戻ります。"},
       {kPageRight, 0, 4, "現在3手です。4手まで進めます"},
       {kThumbPosition, 3, 3, "現在3手です。"},
-      {kThumbTrack, 1, 3, "現在3手です。"},
-      {kEndScroll, 0, 3, "現在3手です。"},
+      {kThumbTrack, 1, 1, "現在3手です。1手まで戻ります。"},  // the text follows the drag
+      {kThumbTrack, 4, 4, "現在3手です。4手まで進めます"},
+      {kEndScroll, 0, 4, "現在3手です。4手まで進めます"},
+      {kLineLeft, 0, 3, "現在3手です。"},
       {kLineLeft, 0, 2, "現在3手です。2手まで戻ります。"},
   };
   for (const Step& s : steps) {
@@ -222,6 +227,38 @@ TEST_F(History, DialogShowsAndMovesThePosition) {
   EXPECT_TRUE(d.destroyed);
   EXPECT_EQ(p.shell.historyDialog, 0);
   EXPECT_EQ(p.game.history.MoveCount, 3);
+}
+
+TEST_F(History, DialogFollowsEveryChangeOfTheHistory) {
+  // The dialog stays open while the tool bar, the keys or the menu change the moves; it shows
+  // what the move counter shows.
+  StartNumber(GameKind::Cluster, 16, 12, 5, 1);
+  PlayMoves(3);
+  const DialogHandle dialog = OpenDialog();
+  FakeDialog& d = desktop.dialogs[dialog];
+  Scroll(dialog, kPageLeft);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int moves, furthest;
+  };
+  const Step steps[] = {
+      {"Undo", [&] { RunCommand(p, cmd::Undo); }, 2, 3},
+      {"Undo again", [&] { RunCommand(p, cmd::Undo); }, 1, 3},
+      {"Redo", [&] { RunCommand(p, cmd::Redo); }, 2, 3},
+      {"a move that cuts the redo line", [&] { ASSERT_TRUE(PlayFrom(5)); }, 3, 3},
+      {"Again", [&] { RunCommand(p, cmd::Again); }, 0, 3},
+      {"New", [&] { RunCommand(p, cmd::New); }, 0, 0},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(p.game.history.MoveCount, s.moves) << s.what;
+    EXPECT_EQ(p.game.history.FurthestMove, s.furthest) << s.what;
+    EXPECT_EQ(d.texts[1036], "現在" + std::to_string(s.moves) + "手です。") << s.what;
+    EXPECT_EQ(d.scrollPos[1024], s.moves) << s.what;
+    EXPECT_EQ(d.scrollRange[1024], (std::pair{0, s.furthest})) << s.what;
+  }
+  EXPECT_FALSE(d.destroyed);
 }
 
 TEST_F(History, DialogJumpsBackAndForward) {

@@ -241,7 +241,8 @@ int ReferenceRemoval(Board& b, const Selection& s, int columns, int rows) {
 }
 
 // Hand-made boards with gaps and empty columns anywhere, in both rule sets: every removal
-// leaves the cells the plain statement leaves, and redraws exactly the cells that changed.
+// leaves the cells the plain statement leaves, says what it removed and where, and the sync
+// redraws exactly the cells that changed.
 TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
   std::mt19937 random(4711);
   for (int round = 0; round < 3000; ++round) {
@@ -264,15 +265,23 @@ TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
     Board expected = p.game.board;
     const Board before = p.game.board;
     const int redrawLast = ReferenceRemoval(expected, p.game.selection, columns, rows);
+    const int size = p.game.selection.size;
     drawn.clear();
-    RemoveSelection(p, c, r);
+    const MoveResult result = RemoveGroup(p.game, c, r);
     SyncBoard(p);
+    // What the engine says it did.
+    ASSERT_EQ(result.removed, size) << "round " << round;
+    ASSERT_EQ(result.scoreChange, static_cast<double>((size - 2) * (size - 2))) << "round " << round;
 
     Cells changed;
     for (int col = 0; col < columns; ++col) {
       for (int row = 0; row < rows; ++row) {
         ASSERT_EQ(p.game.board.at(col, row), expected.at(col, row))
             << "round " << round << " cell " << col << "," << row << " after removing " << c << "," << r;
+        if (before.at(col, row) != expected.at(col, row)) {
+          ASSERT_GE(col, result.firstColumn) << "round " << round;
+          ASSERT_LE(col, result.lastColumn) << "round " << round;
+        }
         if (col >= p.game.selection.left && col <= redrawLast && before.at(col, row) != expected.at(col, row))
           changed.insert({col, row});
       }

@@ -184,6 +184,7 @@ TEST_F(BoardTest, SyncDrawsTheChangedCellsAndShowsThemAtOnce) {
 
   p.game.board.at(3, 2) = 0x04;  // leaves the group
   p.game.board.at(5, 1) = 0x05;
+  p.graphics.client.Resize(p.graphics.client.width, p.graphics.client.height, kMarker);
   SyncBoard(p);
   EXPECT_EQ(trace, (std::vector<std::pair<int, int>>{{3, 2}, {5, 1}}));  // (3, 3) shows as it is
   for (int y = 0; y < 32; ++y)
@@ -191,6 +192,10 @@ TEST_F(BoardTest, SyncDrawsTheChangedCellsAndShowsThemAtOnce) {
       ASSERT_EQ(p.graphics.client.At(2 + 96 + x, 30 + 64 + y), SheetColour(4, 0));
       ASSERT_EQ(p.graphics.client.At(2 + 160 + x, 30 + 32 + y), SheetColour(5, 0));
     }
+  // Nothing else is drawn.
+  EXPECT_EQ(p.graphics.client.At(2 + 96 - 1, 30 + 64), kMarker);
+  EXPECT_EQ(p.graphics.client.At(2 + 128, 30 + 64), kMarker);
+  EXPECT_EQ(p.graphics.client.At(2 + 96, 30 + 96), kMarker);  // (3, 3) kept its highlight
   // One rectangle around both cells.
   ASSERT_EQ(desktop.invalidated.size(), 1u);
   EXPECT_EQ(desktop.invalidated[0].left, 98);
@@ -214,6 +219,7 @@ TEST_F(BoardTest, DrawAllCellsDrawsEveryCellOnceAKindIsSet) {
     for (int j = 0; j < 12; ++j)
       ASSERT_EQ(p.graphics.client.At(2 + i * 32 + 31, 30 + j * 32 + 31),
                 SheetColour(p.game.board.at(i, j), 0));
+  EXPECT_EQ(p.shell.busy, 0);
   p.graphics.client.Resize(p.graphics.client.width, p.graphics.client.height, kMarker);
   p.game.kind = GameKind::None;
   DrawAllCells(p, 30);
@@ -245,6 +251,7 @@ TEST_F(BoardTest, PaintBoardDrawsTheCellsNearTheUpdateRectangle) {
     // The frame is drawn whole, whatever the update rectangle.
     EXPECT_EQ(p.graphics.client.At(1, y0 + 200), kBlack);
     EXPECT_EQ(p.graphics.client.At(16 * 32 + 2, y0 + 5), kWhite);
+    EXPECT_EQ(p.shell.busy, 0);
   }
 }
 

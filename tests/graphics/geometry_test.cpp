@@ -163,12 +163,13 @@ TEST_F(CustomizeTest, ScrollRequestsMoveTheBarsWithinTheirRanges) {
     int bar, code, position, expected;
   };
   const Step steps[] = {
-      {kCustomizeColumnsBar, kLineRight, 0, 17},  {kCustomizeColumnsBar, kLineLeft, 0, 16},
-      {kCustomizeColumnsBar, kPageLeft, 0, 11},   {kCustomizeColumnsBar, kThumbPosition, 23, 23},
+      {kCustomizeColumnsBar, kLineRight, 0, 17},   {kCustomizeColumnsBar, kLineLeft, 0, 16},
+      {kCustomizeColumnsBar, kPageLeft, 0, 11},    {kCustomizeColumnsBar, kThumbPosition, 23, 23},
       {kCustomizeColumnsBar, kPageRight, 0, 25},  // 23 + 5 stops at the end of the range
-      {kCustomizeColumnsBar, kThumbTrack, 9, 25}, {kCustomizeColumnsBar, kScrollLeft, 0, 25},
-      {kCustomizeColumnsBar, kEndScroll, 0, 25},  {kCustomizeRowsBar, kPageLeft, 0, 7},
-      {kCustomizeRowsBar, kPageLeft, 0, 6},       {kCustomizeRowsBar, kLineLeft, 0, 6},
+      {kCustomizeColumnsBar, kThumbTrack, 9, 9},  // the value follows the dragged thumb
+      {kCustomizeColumnsBar, kThumbTrack, 99, 25}, {kCustomizeColumnsBar, kScrollLeft, 0, 25},
+      {kCustomizeColumnsBar, kEndScroll, 0, 25},   {kCustomizeRowsBar, kPageLeft, 0, 7},
+      {kCustomizeRowsBar, kPageLeft, 0, 6},        {kCustomizeRowsBar, kLineLeft, 0, 6},
   };
   for (const Step& s : steps) {
     Scroll(s.bar, s.code, s.position);
@@ -252,9 +253,21 @@ TEST_F(ApplyTest, DecidesWhetherTheGameStartsAgain) {
   PictureFile animated("anim.bmp", TilePicture(256, 352, 32));
 
   SetMenuCheck(p, cmd::Colours5, true);
-  EXPECT_TRUE(Restarts(cluster5.path));   // start-up: no kind before
-  EXPECT_FALSE(Restarts(cluster4.path));  // cluster to cluster at the same cell size
+  EXPECT_TRUE(Restarts(cluster5.path));  // start-up: no kind before
+  // Fewer colours than in use: a new game of four, with no cell and no count of colour 5.
+  EXPECT_TRUE(Restarts(cluster4.path));
   EXPECT_EQ(p.game.geometry.CellNo, 4);
+  EXPECT_EQ(p.game.board.RemainingCount[5], 0);
+  int highest = 0;
+  for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
+    for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
+      highest = std::max(highest, p.game.board.at(c, r) & kContentMask);
+  EXPECT_EQ(highest, 4);
+  EXPECT_EQ(Rest(p.game.board), 16 * 12);
+  EXPECT_FALSE(Restarts(cluster4.path));  // as many colours as in use: the game goes on
+  EXPECT_FALSE(Restarts(cluster5.path));  // more offered than in use: the game goes on
+  EXPECT_EQ(p.game.geometry.CellNo, 4);
+  EXPECT_FALSE(Restarts(cluster4.path));
   // The check follows the lowered count, so that "4" and "5" stay meaningful choices.
   EXPECT_TRUE(IsMenuChecked(p, cmd::Colours4));
   EXPECT_FALSE(IsMenuChecked(p, cmd::Colours5));

@@ -7,6 +7,8 @@
 
 #include "app/commands.h"
 #include "app/hidden_dialogs.h"
+#include "app/hover.h"
+#include "app/play.h"
 #include "app/settings_actions.h"
 #include "persist/saved_game_file.h"
 #include "persist_fixture.h"
@@ -14,11 +16,12 @@
 namespace kotari {
 namespace {
 
-// A cluster board of `columns` x `rows` whose cells count 1 ... `colours` in turn.
+// A cluster board of `columns` x `rows`: pairs of equal cells side by side, counting
+// 1 ... `colours` in turn.
 std::string ClusterFile(int cellSize, int columns, int rows, int colours, const std::string& score = "77") {
   std::string s = "(null)\r\n" + std::to_string(cellSize) + "\r\n" + score + "\r\n";
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) s += static_cast<char>('1' + (c * 3 + r) % colours);
+    for (int c = 0; c < columns; ++c) s += static_cast<char>('1' + (c / 2 + r) % colours);
     s += "\r\n";
   }
   return s;
@@ -101,6 +104,18 @@ TEST_F(SavedGameActionsTest, OpenStartsANewGameFromTheFileAndAgainReadsItAgain) 
   EXPECT_FALSE(desktop.menu.IsChecked(cmd::Colours5));
   EXPECT_EQ(desktop.caption, "Kuzumi board.pzl");
   EXPECT_TRUE(desktop.messageBoxes.empty());
+  const FileDialogState& shown = desktop.fileDialogsShown.back();
+  EXPECT_EQ(shown.filterName, "PZL File");
+  EXPECT_EQ(shown.initialFolder, dir);
+  EXPECT_EQ(shown.fileText, "");  // no proposed name
+
+  // A move, then Undo: the board is rebuilt from the file, not generated.
+  SelectGroupAt(p, 0, 0);
+  ASSERT_TRUE(PlayMoveAt(p, 0, 0));
+  ASSERT_NE(Cells(), CellsOf(file));
+  RunCommand(p, cmd::Undo);
+  EXPECT_EQ(Cells(), CellsOf(file));
+  EXPECT_EQ(p.game.history.MoveCount, 0);
 
   // The file changes; Again reads it again, with its own score, and keeps the cell size.
   const std::string changed = ClusterFile(32, 20, 15, 3, "5");

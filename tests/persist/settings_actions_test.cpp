@@ -106,6 +106,8 @@ TEST_F(SettingsActionsTest, StartsFromWhatTheFileSays) {
          EXPECT_EQ(d.window.top, 0);
          EXPECT_EQ(d.window.left, 0);
        }},
+      {"a place no desktop shows is cut", "FormLeft=99999999999\r\n", "",
+       [](const Program&, const FakePlatform& d, const std::string&) { EXPECT_EQ(d.window.left, 32767); }},
       {"campaign resumed", "Campaign=1\r\nCampaignNo=3\r\nCampaignStage=10\r\nCampaignTane=7\r\n", "",
        [](const Program& q, const FakePlatform& d, const std::string&) {
          EXPECT_TRUE(d.menu.IsChecked(cmd::Campaign));

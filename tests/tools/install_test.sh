@@ -64,7 +64,9 @@ done
 if [ ${#waves[@]} -gt 0 ]; then
   heard=
   for _ in $(seq 1 50); do
-    if [ -s "$work/audio.raw" ] && od -An -v -tx1 "$work/audio.raw" | grep -qv '^\( 00\)*$'; then
+    # Any byte that is not zero is sound (a pipe into grep -q would fail under pipefail).
+    size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
+    if [ "$size" -gt 0 ] && ! cmp -s -n "$size" "$work/audio.raw" /dev/zero; then
       heard=1
       break
     fi

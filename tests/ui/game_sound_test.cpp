@@ -46,7 +46,7 @@ class GameSoundTest : public ::testing::Test {
     raw = dir.filePath(QStringLiteral("out.raw"));
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    qunsetenv("SDL_DISKAUDIODELAY");  // real time: the file stays small
     program.shell.startDirectory = dir.path().toStdString() + "/";
     platform.Attach(program);
     StartUp(program);
@@ -57,7 +57,9 @@ class GameSoundTest : public ::testing::Test {
     f.close();
     ASSERT_EQ(program.sound.soundFolder, program.shell.startDirectory + "Sound/");
     platform.Window()->show();
+    platform.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return platform.Window()->isActiveWindow(); }));
   }
   void TearDown() override { platform.Window()->hide(); }
 
@@ -72,6 +74,8 @@ class GameSoundTest : public ::testing::Test {
             (b.at(c, r) & kContentMask) == (b.at(c + 1, r) & kContentMask)) {
           const QPoint at(2 + c * g.CellSize + g.CellSize / 2, top + r * g.CellSize + g.CellSize / 2);
           const int moves = program.game.history.MoveCount;
+          // A pointer that stays where it was reports no move: come from a pixel away.
+          QTest::mouseMove(platform.Window()->Client(), at + QPoint(1, 1));
           QTest::mouseMove(platform.Window()->Client(), at);
           QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, {}, at);
           return uitest::WaitUntil([&] { return program.game.history.MoveCount == moves + 1; });
@@ -101,7 +105,7 @@ TEST_F(GameSoundTest, AClickSoundsOnlyWithSoundEffectsOn) {
   OnCommand(program, cmd::Sound);
   ASSERT_TRUE(IsMenuChecked(program, cmd::Sound));
   ASSERT_TRUE(ClickAPair());
-  EXPECT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 5000));
+  EXPECT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 15000));
   std::printf("click: %lld non-silent bytes written\n", static_cast<long long>(NonSilentBytes()));
 }
 

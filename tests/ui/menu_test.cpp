@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QShortcut>
 #include <QTest>
 #include <memory>
@@ -15,6 +14,7 @@
 
 #include "platform/qt/command_menu.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/menu_rows.h"
 #include "platform/qt/qt_platform.h"
 #include "ui_support.h"
 
@@ -39,12 +39,12 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     uitest::App();
-    bar = std::make_unique<QMenuBar>();
+    bar = std::make_unique<qt::MenuRows>(nullptr);
     window = std::make_unique<QWidget>();
     menu = new qt::CommandMenu(bar.get(), kBar, [this](int c) { sent.push_back(c); });
     menu->AddAccelerators(window.get(), kKeys);
   }
-  std::unique_ptr<QMenuBar> bar;
+  std::unique_ptr<qt::MenuRows> bar;
   std::unique_ptr<QWidget> window;
   qt::CommandMenu* menu = nullptr;
   std::vector<int> sent;
@@ -54,7 +54,7 @@ TEST_F(MenuTest, TextsKeepMnemonicsAndAcceleratorColumn) {
   ASSERT_NE(menu->Action(201), nullptr);
   EXPECT_EQ(menu->Action(201)->text(), QStringLiteral("New(&N)\tCtrl+N"));
   EXPECT_TRUE(menu->Action(201)->shortcut().isEmpty());  // shown, not registered twice
-  const QList<QAction*> top = bar->actions();
+  const QList<QAction*> top = bar->TopActions();
   ASSERT_EQ(top.size(), 3);
   EXPECT_EQ(top[0]->text(), QStringLiteral("Option(&O)"));
   EXPECT_EQ(top[1], menu->Action(300));  // a command right on the bar
@@ -86,13 +86,13 @@ TEST_F(MenuTest, MarksAndGreyingFollowTheModelOnly) {
   model.submenuEnabled[{2, -1}] = false;
   model.submenuEnabled[{0, 4}] = true;
   menu->Mirror(model);
-  EXPECT_FALSE(bar->actions()[2]->isEnabled());
+  EXPECT_FALSE(bar->TopActions()[2]->isEnabled());
   EXPECT_TRUE(menu->SubmenuAction(0, 4)->isEnabled());
   model.submenuEnabled.clear();
   model.submenuEnabled[{-1, 0}] = false;
   menu->Mirror(model);
-  EXPECT_FALSE(bar->actions()[0]->isEnabled());
-  EXPECT_TRUE(bar->actions()[2]->isEnabled());
+  EXPECT_FALSE(bar->TopActions()[0]->isEnabled());
+  EXPECT_TRUE(bar->TopActions()[2]->isEnabled());
   // A bar command greyed by its number.
   model.items[300].enabled = false;
   menu->Mirror(model);

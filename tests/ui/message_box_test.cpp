@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/main_window.h"
@@ -57,13 +58,49 @@ TEST(MessageBoxTest, AnswersComeBackWithCaptionAndOwner) {
   }
 }
 
-TEST(MessageBoxTest, ClosingAYesNoBoxIsNo) {
+TEST(MessageBoxTest, EscapeAndTheCloseBoxDoNothingOnAQuestion) {
+  // "同じ面でやり直しますか？" has two answers; Escape, the close box and a close request are
+  // none of them, and the board is kept until one is chosen.
   uitest::App();
   qt::QtPlatform platform;
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  for (const QMessageBox::StandardButton press : {QMessageBox::Yes, QMessageBox::No}) {
+    bool stillUp = false;
+    Qt::WindowFlags flags;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      flags = box->windowFlags();
+      QTest::keyClick(box, Qt::Key_Escape);
+      box->close();
+      QCoreApplication::processEvents();
+      stillUp = box->isVisible() && QApplication::activeModalWidget() == box;
+      box->button(press)->click();
+    });
+    const MessageBoxAnswer answer =
+        platform.ShowMessageBox("同じ面でやり直しますか？", "Kotari32", MessageBoxKind::YesNo);
+    EXPECT_EQ(answer, press == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No);
+    EXPECT_TRUE(stillUp);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  }
+}
+
+TEST(MessageBoxTest, NoWindowOffersAMaximiseBox) {
+  uitest::App();
+  qt::QtPlatform platform;
+  EXPECT_FALSE(platform.Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(platform.Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // A notice keeps its close box, which answers OK, as Escape does.
+  Qt::WindowFlags flags;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    flags = box->windowFlags();
+    QTest::keyClick(box, Qt::Key_Escape);
   });
-  EXPECT_EQ(platform.ShowMessageBox("?", "Kotari32-Error", MessageBoxKind::YesNo), MessageBoxAnswer::No);
+  EXPECT_EQ(platform.ShowMessageBox("!", "Kotari32-Error", MessageBoxKind::Ok), MessageBoxAnswer::Ok);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
 }  // namespace

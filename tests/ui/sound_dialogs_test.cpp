@@ -55,7 +55,7 @@ class SoundDialogsTest : public ::testing::Test {
     raw = root + QStringLiteral("out.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-    qputenv("SDL_DISKAUDIODELAY", "1");
+    qunsetenv("SDL_DISKAUDIODELAY");  // real time: the file stays small
     QDir(root).mkpath(QStringLiteral("Sound"));
     for (const char* name : {"pin.wav", "tada.wav", "ding.wav"}) {
       QFile f(root + QStringLiteral("Sound/") + QLatin1String(name));
@@ -64,8 +64,6 @@ class SoundDialogsTest : public ::testing::Test {
     }
     for (const char* folder : {"Music/Loops", "Music/.cache", "Music/Effects", "Sound/Old", "Big"})
       QDir(root).mkpath(QLatin1String(folder));
-    for (int i = 0; i < 3000; ++i)
-      QDir(root).mkpath(QStringLiteral("Big/folder%1").arg(i, 4, 10, QLatin1Char('0')));
     QFile::link(root + QStringLiteral("Music/Loops"), root + QStringLiteral("Music/Linked"));
     QFile(root + QStringLiteral("Music/one.wav")).open(QIODevice::WriteOnly);
 
@@ -129,7 +127,7 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
   // TEST with sound effects off (nothing here looks at the menu) reaches the device.
   EXPECT_EQ(NonSilentBytes(), 0);
   QTest::mouseClick(Control<QPushButton>(d, 1028), Qt::LeftButton);
-  ASSERT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 5000));
+  ASSERT_TRUE(uitest::WaitUntil([&] { return NonSilentBytes() > 2000; }, 15000));
   std::printf("TEST: %lld non-silent bytes written\n", static_cast<long long>(NonSilentBytes()));
 
   QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
@@ -138,6 +136,8 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
 }
 
 TEST_F(SoundDialogsTest, TheFolderBrowserReadsWhatThePlayerOpens) {
+  for (int i = 0; i < 3000; ++i)
+    QDir(root).mkpath(QStringLiteral("Big/folder%1").arg(i, 4, 10, QLatin1Char('0')));
   ASSERT_TRUE(OpenSelectSound(setup));
   qt::TemplateDialog* sel = Dialog(114);
   bool browsed = false;

@@ -16,9 +16,9 @@ bool ParseOptions(std::span<const std::string_view> args, std::span<const Option
       name = name.substr(0, eq);
       hasInline = true;
     }
-    const auto spec =
+    const auto known =
         std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end() || (hasInline && spec->values != 1)) {
+    if (known == specs.end() || (hasInline && known->values != 1)) {
       if (!rest) {
         error = "unknown option " + Quote(args[i]);
         return false;
@@ -26,15 +26,15 @@ bool ParseOptions(std::span<const std::string_view> args, std::span<const Option
       rest->push_back(args[i]);
       continue;
     }
-    Option option{spec->name, {}};
+    Option option{known->name, {}};
     if (hasInline) {
       option.values[0] = inlineValue;
     } else {
-      if (args.size() - 1 - i < static_cast<std::size_t>(spec->values)) {
-        error = std::string(spec->name) + (spec->values == 1 ? " needs a value" : " needs two values");
+      if (args.size() - 1 - i < static_cast<std::size_t>(known->values)) {
+        error = std::string(known->name) + (known->values == 1 ? " needs a value" : " needs two values");
         return false;
       }
-      for (int v = 0; v < spec->values; ++v) option.values[v] = args[++i];
+      for (int v = 0; v < known->values; ++v) option.values[v] = args[++i];
     }
     options.push_back(option);
   }

@@ -22,7 +22,7 @@ struct Option {
 };
 
 // Reads `args` as options of `specs` in any order: "--name value ..." or, for one value,
-// "--name=value". Arguments of no spec go to `rest` when it is given and are an error
+// "--name=value". Arguments that name no option go to `rest` when it is given and are an error
 // otherwise. False with a one-line `error`.
 bool ParseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> specs,
                   std::vector<Option>& options, std::string& error,
