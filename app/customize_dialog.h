@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/dialogs.h"
+#include "platform/platform.h"
 
 namespace kotari {
 struct Program;

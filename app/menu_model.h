@@ -1,5 +1,6 @@
 #pragma once
-// The menu model and the command numbers, which app code uses together.
+// The menu model (with the rest of the seam) and the command numbers, which app code uses
+// together.
 
-#include "platform/menu_model.h"
+#include "platform/platform.h"
 #include "resources/command_ids.h"

@@ -34,5 +34,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/kotari32.svg
 if(BUILD_TESTING AND TARGET kotari32 AND TARGET kotari32-cli)
   add_test(NAME install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/install_test.sh ${CMAKE_BINARY_DIR}
                                 ${CMAKE_SOURCE_DIR})
-  set_tests_properties(install PROPERTIES TIMEOUT 60)
+  # The game keeps one instance per user: tests that start the real program take turns.
+  set_tests_properties(install PROPERTIES TIMEOUT 60 RESOURCE_LOCK game_process)
 endif()

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/sound.h"
+#include "platform/platform.h"
 
 namespace kotari {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
-#include "platform/dialogs.h"
+#include "platform/platform.h"
 #include "sound/mounted_drives.h"
 
 namespace kotari {

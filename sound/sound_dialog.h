@@ -5,8 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "platform/sound.h"
+#include "platform/platform.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_state.h"
 
