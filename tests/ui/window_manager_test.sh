@@ -20,7 +20,7 @@ cd "$WORK"
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 win=
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
   win=$(xdotool search --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && break
   sleep 0.1
 done
@@ -33,14 +33,18 @@ decorations=$(( $(echo "$hints" | cut -d, -f3) ))
 (( (functions & 18) == 0 )) || { echo "FAIL: main window functions $functions"; exit 1; }
 (( (decorations & 64) == 0 )) || { echo "FAIL: main window decorations $decorations"; exit 1; }
 
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-xdotool key --window "$win" alt+h
-sleep 0.5
-xdotool key v
+# Help(H) then Version(V) from the keyboard, again if a busy machine lost the keys.
 dialog=
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --name 'Version' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
-  sleep 0.1
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  xdotool key --window "$win" alt+h
+  sleep 0.5
+  xdotool key v
+  for _ in $(seq 1 50); do
+    dialog=$(xdotool search --name 'Version' 2>/dev/null | head -1) && [ -n "$dialog" ] && break 2
+    sleep 0.1
+  done
+  xdotool key Escape
 done
 [ -n "$dialog" ] || { echo "FAIL: no version dialog"; exit 1; }
 sleep 0.5
@@ -62,5 +66,6 @@ read -r dx dy < <(centre "$dialog")
   { echo "FAIL: dialog centre ($dx, $dy)/2, main window ($mx, $my)/2"; exit 1; }
 echo "main window hints and the centred version dialog are as asked"
 INSIDE
-WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy \
+# On the X display, whatever the other desktop tests run on.
+WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh"
