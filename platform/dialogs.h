@@ -84,7 +84,6 @@ class GameDialogs {
 
   virtual void SetControlText(DialogHandle dialog, int control, const std::string& text) = 0;
   virtual std::string GetControlText(DialogHandle dialog, int control) = 0;
-  virtual void EnableControl(DialogHandle dialog, int control, bool enabled) = 0;
   virtual void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) = 0;
   virtual void SetScrollPos(DialogHandle dialog, int control, int position) = 0;
   virtual int GetScrollPos(DialogHandle dialog, int control) = 0;
@@ -109,7 +108,6 @@ class GameDialogs {
   // Opens an item (no Expand event); selects it and scrolls it into view (no SelChange).
   virtual void TreeExpand(DialogHandle dialog, int control, TreeItem item) = 0;
   virtual void TreeSelect(DialogHandle dialog, int control, TreeItem item) = 0;
-  virtual TreeItem TreeSelection(DialogHandle dialog, int control) = 0;  // 0 for none
   virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
   // Gives the control the keyboard focus; an edit field's text is then all selected.
   virtual void FocusControl(DialogHandle dialog, int control) = 0;

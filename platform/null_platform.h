@@ -50,7 +50,6 @@ class NullPlatform : public Platform {
   void MoveDialog(DialogHandle, int, int) override {}
   void SetControlText(DialogHandle, int, const std::string&) override {}
   std::string GetControlText(DialogHandle, int) override { return {}; }
-  void EnableControl(DialogHandle, int, bool) override {}
   void SetScrollRange(DialogHandle, int, int, int) override {}
   void SetScrollPos(DialogHandle, int, int) override {}
   int GetScrollPos(DialogHandle, int) override { return 0; }
@@ -75,7 +74,6 @@ class NullPlatform : public Platform {
   void TreeSetExpandable(DialogHandle, int, TreeItem, bool) override {}
   void TreeExpand(DialogHandle, int, TreeItem) override {}
   void TreeSelect(DialogHandle, int, TreeItem) override {}
-  TreeItem TreeSelection(DialogHandle, int) override { return 0; }
 
   bool PlayWave(const std::string&) override { return false; }
   bool MusicOpen(const std::string&) override { return false; }

@@ -30,9 +30,4 @@ void DialogTrees::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
   if (TreeViewControl* tree = Tree(dialog, control)) tree->SelectItem(item);
 }
 
-TreeItem DialogTrees::TreeSelection(DialogHandle dialog, int control) {
-  TreeViewControl* tree = Tree(dialog, control);
-  return tree ? tree->Selection() : 0;
-}
-
 }  // namespace kotari::qt

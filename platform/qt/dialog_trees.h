@@ -18,7 +18,6 @@ class DialogTrees {
   void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable);
   void TreeExpand(DialogHandle dialog, int control, TreeItem item);
   void TreeSelect(DialogHandle dialog, int control, TreeItem item);
-  TreeItem TreeSelection(DialogHandle dialog, int control);
 
  private:
   TreeViewControl* Tree(DialogHandle dialog, int control) const;

@@ -212,10 +212,6 @@ std::string QtPlatform::GetControlText(DialogHandle dialog, int control) {
   TemplateDialog* d = dialogs_->Find(dialog);
   return d ? Utf8(d->Text(control)) : std::string();
 }
-void QtPlatform::EnableControl(DialogHandle dialog, int control, bool enabled) {
-  if (TemplateDialog* d = dialogs_->Find(dialog))
-    if (QWidget* w = d->Control(control)) w->setEnabled(enabled);
-}
 void QtPlatform::SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) {
   if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetScrollRange(control, minimum, maximum);
 }
@@ -291,9 +287,6 @@ void QtPlatform::TreeExpand(DialogHandle dialog, int control, TreeItem item) {
 }
 void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
   trees_->TreeSelect(dialog, control, item);
-}
-TreeItem QtPlatform::TreeSelection(DialogHandle dialog, int control) {
-  return trees_->TreeSelection(dialog, control);
 }
 
 // --- files, help, sound, process ---------------------------------------------------------

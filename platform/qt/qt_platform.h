@@ -90,7 +90,6 @@ class QtPlatform : public QObject, public Platform {
 
   void SetControlText(DialogHandle dialog, int control, const std::string& text) override;
   std::string GetControlText(DialogHandle dialog, int control) override;
-  void EnableControl(DialogHandle dialog, int control, bool enabled) override;
   void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override;
   void SetScrollPos(DialogHandle dialog, int control, int position) override;
   int GetScrollPos(DialogHandle dialog, int control) override;
@@ -109,7 +108,6 @@ class QtPlatform : public QObject, public Platform {
   void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
   void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
   void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
-  TreeItem TreeSelection(DialogHandle dialog, int control) override;
   void ShowControl(DialogHandle dialog, int control, bool visible) override;
   void FocusControl(DialogHandle dialog, int control) override;
 

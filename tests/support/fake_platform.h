@@ -21,7 +21,6 @@ struct FakeDialog {
   DialogHandler handler;
   Rect rect{100, 100, 300, 200};
   std::map<int, std::string> texts;
-  std::map<int, bool> enabled;
   std::map<int, std::pair<int, int>> scrollRange;
   std::map<int, int> scrollPos;
   std::map<int, std::vector<std::string>> lists;
@@ -173,9 +172,6 @@ class FakePlatform : public NullPlatform {
   std::string GetControlText(DialogHandle dialog, int control) override {
     return dialogs[dialog].texts[control];
   }
-  void EnableControl(DialogHandle dialog, int control, bool on) override {
-    dialogs[dialog].enabled[control] = on;
-  }
   void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override {
     dialogs[dialog].scrollRange[control] = {minimum, maximum};
   }
@@ -209,7 +205,6 @@ class FakePlatform : public NullPlatform {
   }
   void TreeExpand(DialogHandle, int, TreeItem item) override { tree.items[item].expanded = true; }
   void TreeSelect(DialogHandle, int, TreeItem item) override { tree.selection = item; }
-  TreeItem TreeSelection(DialogHandle, int) override { return tree.selection; }
 
   bool PlayWave(const std::string& path) override {
     wavesPlayed.push_back(path);

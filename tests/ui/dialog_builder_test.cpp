@@ -159,8 +159,6 @@ TEST_F(DialogBuilderTest, EditsReportTypingButNotTheProgramsOwnText) {
 
   platform->SetControlText(handle, 1021, "日本語のテキスト");
   EXPECT_EQ(platform->GetControlText(handle, 1021), "日本語のテキスト");
-  platform->EnableControl(handle, 1, false);
-  EXPECT_FALSE(Get<QPushButton>(1)->isEnabled());
   // Unknown controls are ignored, not crashed on.
   platform->SetControlText(handle, 4242, "x");
   EXPECT_EQ(platform->GetControlText(handle, 4242), "");
