@@ -131,7 +131,9 @@ TEST_F(KeyboardAndHintTest, TheCursorFrameShowsAtEveryCellSize) {
   for (int command : {cmd::CellNormal, cmd::CellSmall, cmd::CellVerySmall, cmd::CellMicro}) {
     OnCommand(program, command);
     QCoreApplication::processEvents();
-    // The cursor on the right-hand neighbour first: the cell as it shows then, without frame.
+    // The cursor on the right-hand neighbour first, arriving by a key so that it hovers there:
+    // the cell as it shows then, without frame.
+    KeysTo(4, 1);
     KeysTo(3, 1);
     const int s = Geo().CellSize;
     const QRect neighbour(2 + 3 * s, BoardTopNow() + 1 * s, s, s);
