@@ -82,6 +82,12 @@ TEST_F(MenuRowsTest, NarrowWindowsWrapTheBarAndGrow) {
   QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(helpMenu).center());
   EXPECT_TRUE(uitest::WaitUntil([&] { return helpMenu->menu()->isVisible(); }));
   helpMenu->menu()->hide();
+  // And its letter with Alt, as a menu of a single bar.
+  platform.Window()->activateWindow();
+  ASSERT_TRUE(uitest::WaitUntil([&] { return platform.Window()->isActiveWindow(); }));
+  QTest::keyClick(platform.Window(), Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(uitest::WaitUntil([&] { return helpMenu->menu()->isVisible(); }));
+  helpMenu->menu()->hide();
 
   // Back to the normal size: one row again.
   OnCommand(program, cmd::SheetNormal);
