@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <string_view>
 
 #include "app/animation_timer.h"
 #include "app/commands.h"
@@ -454,8 +455,12 @@ TEST_F(History, UndoRebuildsEveryPositionOfAWholeGame) {
   auto fingerprint = [this] {
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    // A column's cells lie side by side: hashed as one run, which keeps a sanitizer build quick
+    // on the largest boards.
     for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
-      for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) mix(p.game.board.at(c, r));
+      mix(std::hash<std::string_view>{}(
+          std::string_view(reinterpret_cast<const char*>(&p.game.board.at(c, 0)),
+                           static_cast<std::size_t>(p.game.geometry.SheetSizeY))));
     mix(static_cast<std::uint64_t>(p.game.score));
     for (std::int32_t count : p.game.board.RemainingCount) mix(static_cast<std::uint32_t>(count));
     return hash;
