@@ -63,7 +63,8 @@ done
 # The first game's Start sound comes from the default waves of the data folder.
 if [ ${#waves[@]} -gt 0 ]; then
   heard=
-  for _ in $(seq 1 50); do
+  # A sanitizer build on a busy machine may take seconds to reach its first sound.
+  for _ in $(seq 1 200); do
     # Any byte that is not zero is sound (a pipe into grep -q would fail under pipefail).
     size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
     if [ "$size" -gt 0 ] && ! cmp -s -n "$size" "$work/audio.raw" /dev/zero; then

@@ -14,7 +14,11 @@ chmod 700 "$work"
 cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 openbox >/dev/null 2>&1 &
-sleep 1
+# The game is started once the window manager has said it is there.
+for _ in $(seq 1 150); do
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && break
+  sleep 0.1
+done
 cd "$WORK"
 "$GAME" >/dev/null 2>&1 &
 pid=$!
@@ -25,7 +29,12 @@ for _ in $(seq 1 150); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "FAIL: no main window"; xwininfo -root -tree | grep -E "\"" | head; exit 1; }
-sleep 0.5
+framed() { [[ $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) == *"= "* ]]; }
+# Hints are read once the window manager has taken the window in.
+for _ in $(seq 1 100); do
+  framed "$win" && break
+  sleep 0.1
+done
 # Motif hints: functions without resize (2) and maximise (16), decorations without the maximise box (64).
 hints=$(xprop -id "$win" _MOTIF_WM_HINTS | sed 's/.*= //')
 functions=$(( $(echo "$hints" | cut -d, -f2) ))
@@ -47,7 +56,6 @@ for _ in 1 2 3; do
   xdotool key Escape
 done
 [ -n "$dialog" ] || { echo "FAIL: no version dialog"; exit 1; }
-sleep 0.5
 # Outer frames: xwininfo -frame gives the frame's extents around the client.
 centre() {
   local id=$1 info x y w h l r t b
@@ -59,9 +67,18 @@ centre() {
   read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   echo $(( (2 * (x - l) + l + w + r) )) $(( (2 * (y - t) + t + h + b) ))
 }
-read -r mx my < <(centre "$win")
-read -r dx dy < <(centre "$dialog")
-# Twice the centres, so that one pixel of rounding either way is allowed.
+# The window manager frames and places the dialog in its own time: wait for the place it
+# settles on, and judge that.
+for _ in $(seq 1 100); do
+  if framed "$win" && framed "$dialog"; then
+    read -r mx my < <(centre "$win")
+    read -r dx dy < <(centre "$dialog")
+    # Twice the centres, so that one pixel of rounding either way is allowed.
+    (( mx - dx <= 2 && dx - mx <= 2 && my - dy <= 2 && dy - my <= 2 )) && break
+  fi
+  sleep 0.1
+done
+framed "$win" && framed "$dialog" || { echo "FAIL: the window manager framed no window"; exit 1; }
 (( mx - dx <= 2 && dx - mx <= 2 && my - dy <= 2 && dy - my <= 2 )) ||
   { echo "FAIL: dialog centre ($dx, $dy)/2, main window ($mx, $my)/2"; exit 1; }
 echo "main window hints and the centred version dialog are as asked"
