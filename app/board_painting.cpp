@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/keyboard_play.h"
 #include "app/layout.h"
 #include "app/program.h"
 #include "graphics/board_view.h"
@@ -15,7 +16,11 @@ void Show(Program& p, const Rect& changed) {
 
 }  // namespace
 
-void SyncBoard(Program& p) { Show(p, SyncBoardView(p.graphics, p.game, BoardTop(p), p.drawTrace)); }
+void SyncBoard(Program& p) {
+  EraseCursorFrame(p);
+  Show(p, SyncBoardView(p.graphics, p.game, BoardTop(p), p.drawTrace));
+  DrawCursorFrame(p);
+}
 
 void DrawAllCells(Program& p, int y0) { Show(p, CopyAllCells(p.graphics, p.game, y0)); }
 

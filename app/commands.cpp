@@ -3,6 +3,7 @@
 #include "app/board_geometry.h"
 #include "app/board_painting.h"
 #include "app/customize_dialog.h"
+#include "app/hint.h"
 #include "app/layout.h"
 #include "app/menu_marks.h"
 #include "app/play.h"
@@ -142,6 +143,9 @@ void RunCommand(Program& p, int command) {
       break;
     case cmd::Undo:
       Undo(p);
+      break;
+    case cmd::Hint:
+      StartHint(p);
       break;
     case cmd::Again:
       p.game.ReplayFlag = true;  // an open saved game is read again rather than left

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/hint_state.h"
+#include "app/keyboard_cursor.h"
 #include "app/shell_state.h"
 #include "engine/game_state.h"
 #include "graphics/graphics_state.h"
@@ -23,8 +25,10 @@ struct Program {
   GameState game;
   GraphicsState graphics;
   FileDialogState fileDialog;
-  SoundState sound;      // sound folder, wave names, music file, Select Sound
-  RecordsState records;  // record stores and windows, campaign, game numbers
+  SoundState sound;       // sound folder, wave names, music file, Select Sound
+  RecordsState records;   // record stores and windows, campaign, game numbers
+  HintState hint;         // the solver's search for the Hint command
+  KeyboardCursor cursor;  // the cell of keyboard play
 
   // Tests and tools may watch which cells the board sync draws; null in the game.
   std::vector<std::pair<int, int>>* drawTrace = nullptr;

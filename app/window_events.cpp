@@ -6,8 +6,10 @@
 #include "app/board_painting.h"
 #include "app/commands.h"
 #include "app/hidden_dialogs.h"
+#include "app/hint.h"
 #include "app/history_dialog.h"
 #include "app/hover.h"
+#include "app/keyboard_play.h"
 #include "app/layout.h"
 #include "app/play.h"
 #include "app/program.h"
@@ -30,6 +32,7 @@ class MessageScope {
     if (raised_) program_.shell.busy = 1;
   }
   ~MessageScope() {
+    UpdateHint(program_);
     SyncBoard(program_);
     if (raised_) program_.shell.busy = 0;
   }
@@ -64,7 +67,13 @@ void StartUp(Program& p) {
 // the pointer's one question (after a finished game) comes while no animation runs.
 void OnMouseMove(Program& p, int x, int y, unsigned keys) {
   MessageScope scope(p, false);
+  CursorFollowsMouse(p, x - 2, y - BoardTop(p));
   HoverAt(p, x - 2, y - BoardTop(p), keys);
+}
+
+void OnGameKey(Program& p, GameKey key) {
+  MessageScope scope(p, false);
+  KeyboardPlay(p, key);
 }
 
 void OnLeftButtonUp(Program& p, int x, int y) {
@@ -105,6 +114,7 @@ void OnPaint(Program& p, const Rect& update) {
 void OnClose(Program& p) {
   // The flag stays raised: no animation frame may be drawn while the program ends.
   p.shell.busy = 1;
+  p.hint.Stop();
   Shutdown(p);
 }
 
@@ -152,6 +162,11 @@ void OnToolBarRightClick(Program& p) {
 void OnMusicNotify(Program& p) {
   MessageScope scope(p);
   OnMusicEnded(p);
+}
+
+void OnPostedTask(Program& p, const std::function<void(Program&)>& task) {
+  MessageScope scope(p, false);
+  task(p);
 }
 
 }  // namespace kotari

@@ -1,7 +1,10 @@
 #pragma once
 // The main window's messages, as the platform delivers them.
 
+#include <functional>
 #include <string>
+
+#include "platform/window.h"
 
 namespace kotari {
 struct Program;
@@ -12,6 +15,7 @@ void StartUp(Program& p);
 
 void OnMouseMove(Program& p, int x, int y, unsigned keys);  // client coordinates
 void OnLeftButtonUp(Program& p, int x, int y);
+void OnGameKey(Program& p, GameKey key);  // keyboard play
 void OnRightButtonDown(Program& p, int x, int y);
 void OnTimer(Program& p);
 void OnCommand(Program& p, int command);
@@ -25,5 +29,7 @@ void OnRestored(Program& p);
 std::string OnToolTipText(Program& p, int command);
 void OnToolBarRightClick(Program& p);
 void OnMusicNotify(Program& p);
+// A task posted to the window thread (PostTask), run as a message of its own.
+void OnPostedTask(Program& p, const std::function<void(Program&)>& task);
 
 }  // namespace kotari

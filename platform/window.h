@@ -2,6 +2,7 @@
 // The main window as the game sees it: its frame, the client canvas the game draws into,
 // timer 1, the key flags of its mouse messages and the end of the process.
 
+#include <functional>
 #include <string>
 
 #include "graphics/rect.h"
@@ -43,6 +44,19 @@ class GameWindow {
   virtual void StopTimer() = 0;
 
   virtual void PostQuit(int code) = 0;
+
+  // Runs `task` on the window thread once the message in hand is done; callable from any
+  // thread. A desktop without a window thread drops it.
+  virtual void PostTask(std::function<void()> task) { (void)task; }
+  // A tool tip with `text` at client position (x, y); an empty text hides it.
+  virtual void ShowTip(int x, int y, const std::string& text) {
+    (void)x;
+    (void)y;
+    (void)text;
+  }
 };
+
+// The keys of keyboard play.
+enum class GameKey { Left, Right, Up, Down, Remove };
 
 }  // namespace kotari

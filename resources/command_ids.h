@@ -36,6 +36,7 @@ constexpr int HighScore = 32802;
 constexpr int Help = 40001;
 constexpr int BarShift = 40009;
 constexpr int BarAuto = 40010;
+constexpr int Hint = 40020;
 constexpr int Version = 57664;
 constexpr int Exit = 57665;
 }  // namespace cmd

@@ -49,6 +49,7 @@ constexpr MenuItemDef kCommandMenu[] = {
     {cmd::Again, "Again(&A)\tCtrl+A", {}},
     {cmd::Undo, "Undo(&U)\tCtrl+U", {}},
     {cmd::Redo, "Redo(&R)\tCtrl+R", {}},
+    {cmd::Hint, "Hint(&H)\tCtrl+H", {}},
 };
 
 constexpr MenuItemDef kBarOptionMenu[] = {
@@ -77,8 +78,9 @@ constexpr MenuItemDef kMainMenu[] = {
 };
 
 constexpr AcceleratorDef kAccelerators[] = {
-    {'A', cmd::Again}, {'B', cmd::Bgm},  {'G', cmd::SelectGame}, {'M', cmd::Sound}, {'N', cmd::New},
-    {'O', cmd::Open},  {'R', cmd::Redo}, {'S', cmd::Save},       {'U', cmd::Undo},  {'X', cmd::Exit},
+    {'A', cmd::Again}, {'B', cmd::Bgm},  {'G', cmd::SelectGame}, {'H', cmd::Hint},
+    {'M', cmd::Sound}, {'N', cmd::New},  {'O', cmd::Open},       {'R', cmd::Redo},
+    {'S', cmd::Save},  {'U', cmd::Undo}, {'X', cmd::Exit},
 };
 
 }  // namespace

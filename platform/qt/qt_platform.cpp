@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/program.h"
 #include "app/window_events.h"
@@ -85,6 +87,15 @@ void QtPlatform::Attach(Program& program) {
   delete menu_;
   menu_ = new CommandMenu(window_->MenuBar(), MainMenu(), [this](int command) { Command(command); });
   menu_->AddAccelerators(window_.get(), Accelerators());
+  // Keyboard play: arrows move the cursor cell, Space and Return click it.
+  const std::pair<int, GameKey> keys[] = {{Qt::Key_Left, GameKey::Left},    {Qt::Key_Right, GameKey::Right},
+                                          {Qt::Key_Up, GameKey::Up},        {Qt::Key_Down, GameKey::Down},
+                                          {Qt::Key_Space, GameKey::Remove}, {Qt::Key_Return, GameKey::Remove},
+                                          {Qt::Key_Enter, GameKey::Remove}};
+  for (const auto& [qtKey, key] : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(qtKey), window_.get());
+    connect(shortcut, &QShortcut::activated, this, [&p, key = key] { OnGameKey(p, key); });
+  }
   menu_->Mirror(p.shell.menu);
   window_->KeepClientSize();
 }
@@ -310,6 +321,19 @@ bool QtPlatform::MusicPause() { return music_->MusicPause(); }
 bool QtPlatform::MusicResume() { return music_->MusicResume(); }
 MusicMode QtPlatform::MusicModeNow() { return music_->MusicModeNow(); }
 void QtPlatform::MusicClose() { music_->MusicClose(); }
+
+void QtPlatform::PostTask(std::function<void()> task) {
+  QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void QtPlatform::ShowTip(int x, int y, const std::string& text) {
+  if (text.empty()) {
+    QToolTip::hideText();
+    return;
+  }
+  QWidget* client = window_->Client();
+  QToolTip::showText(client->mapToGlobal(QPoint(x, y)), QString::fromStdString(text), client);
+}
 
 void QtPlatform::PostQuit(int code) {
   quitCode_ = code;

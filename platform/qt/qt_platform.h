@@ -124,6 +124,8 @@ class QtPlatform : public QObject, public Platform {
   void MusicClose() override;
 
   void PostQuit(int code) override;
+  void PostTask(std::function<void()> task) override;
+  void ShowTip(int x, int y, const std::string& text) override;
 
  private:
   void LayOutBars();

@@ -67,7 +67,7 @@ TEST(MenuResource, EveryCommandOnceAndNoStrayNumbers) {
       cmd::CellSmall,   cmd::CellVerySmall, cmd::CellMicro,   cmd::Undo,           cmd::Again,
       cmd::Redo,        cmd::ScoreBar,      cmd::Colours3,    cmd::Colours4,       cmd::Colours5,
       cmd::ScoreOption, cmd::HighScore,     cmd::Help,        cmd::BarShift,       cmd::BarAuto,
-      cmd::Version,     cmd::Exit};
+      cmd::Version,     cmd::Exit,          cmd::Hint};
   EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), expected);
   EXPECT_EQ(ids.size(), expected.size());  // no command twice
 }
@@ -76,8 +76,9 @@ TEST(AcceleratorResource, CtrlKeys) {
   std::set<std::pair<char, int>> got;
   for (const AcceleratorDef& a : Accelerators()) got.insert({a.key, a.command});
   const std::set<std::pair<char, int>> expected = {
-      {'A', cmd::Again}, {'B', cmd::Bgm},  {'G', cmd::SelectGame}, {'M', cmd::Sound}, {'N', cmd::New},
-      {'O', cmd::Open},  {'R', cmd::Redo}, {'S', cmd::Save},       {'U', cmd::Undo},  {'X', cmd::Exit}};
+      {'A', cmd::Again}, {'B', cmd::Bgm},  {'G', cmd::SelectGame}, {'H', cmd::Hint},
+      {'M', cmd::Sound}, {'N', cmd::New},  {'O', cmd::Open},       {'R', cmd::Redo},
+      {'S', cmd::Save},  {'U', cmd::Undo}, {'X', cmd::Exit}};
   EXPECT_EQ(got, expected);
 }
 

@@ -14,7 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "tools/cli_path.h"
+
 namespace {
+
+using kotari::CliPath;
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -23,12 +27,20 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Whether the process has its own SIGINT handler (the caught-signal mask in /proc).
+bool CatchesInterrupt(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+  return false;
+}
+
 class SolveCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* cli = std::getenv("KOTARI_CLI");
-    if (!cli) GTEST_SKIP() << "KOTARI_CLI is not set";
-    cli_ = cli;
+    cli_ = CliPath();
+    if (cli_.empty()) GTEST_SKIP() << "KOTARI_CLI is not set";
     dir_ = std::filesystem::temp_directory_path() /
            ("kotari_solve_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -116,6 +128,16 @@ TEST_F(SolveCli, InterruptPrintsTheBestLineSoFar) {
     ::execl(cli_.c_str(), cli_.c_str(), "solve", "--number", "8", "--seconds", "100", nullptr);
     ::_exit(127);
   }
+  // Before its handler is in place a SIGINT would kill the tool: wait for the handler (a
+  // started sanitizer build on a busy machine may take seconds), then let the search begin.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!CatchesInterrupt(child) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!CatchesInterrupt(child)) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    FAIL() << "the tool never set its SIGINT handler";
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto start = std::chrono::steady_clock::now();
   ::kill(child, SIGINT);
@@ -129,6 +151,36 @@ TEST_F(SolveCli, InterruptPrintsTheBestLineSoFar) {
   int rest = -1;
   EXPECT_TRUE(ScoreLine(Out("line.txt"), score, rest)) << Out("line.txt");
   EXPECT_GT(score, 0);
+}
+
+TEST_F(SolveCli, SavedGameBoardsOfBothKinds) {
+  // 16 x 12 cells of 32: one big group of 1s over a row of 2s, and the path twin of it.
+  auto write = [&](const std::string& name, char fill, char bottom, const char* score) {
+    std::string text = "(null)\r\n32\r\n" + std::string(score) + "\r\n";
+    for (int r = 0; r < 12; ++r) text += std::string(16, r == 11 ? bottom : fill) + "\r\n";
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return (dir_ / name).string();
+  };
+  const std::string cluster = write("cluster.pzl", '1', '2', "5");
+  ASSERT_EQ(Run("solve --board '" + cluster + "' --seconds 0.2", "line.txt"), 0) << Out("line.txt.err");
+  long long score = -1;
+  int rest = -1;
+  ASSERT_TRUE(ScoreLine(Out("line.txt"), score, rest));
+  EXPECT_EQ(score, 5 + 174 * 174 + 14 * 14);  // 176 ones, then the 16 twos, on top of 5
+  EXPECT_EQ(rest, 0);
+
+  // Pieces with arms left and right (12) join along each row; the rows never join.
+  const std::string path = write("path.pzl", 'c', 'c', "0");
+  ASSERT_EQ(Run("solve --board '" + path + "' --seconds 0.2 --scoring standard", "path.txt"), 0)
+      << Out("path.txt.err");
+  ASSERT_TRUE(ScoreLine(Out("path.txt"), score, rest));
+  EXPECT_EQ(score, 12 * 14 * 14 + 1000);
+  EXPECT_EQ(Run("solve --board '" + path + "' --kind cluster --seconds 0.2", "one.txt"), 0);
+  ASSERT_TRUE(ScoreLine(Out("one.txt"), score, rest));
+  EXPECT_EQ(score, 190 * 190);  // as colours, the whole board is one group
+
+  EXPECT_EQ(Run("solve --board '" + (dir_ / "none.pzl").string() + "'", "none.txt"), 2);
+  EXPECT_EQ(Run("solve --board '" + write("bad.pzl", 'x', 'x', "0") + "'", "bad.txt"), 2);
 }
 
 TEST_F(SolveCli, BadArgumentsFailWithOneLine) {

@@ -10,20 +10,23 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: kotari32-cli board --number N [board options]\n"
-               "       kotari32-cli play --number N [board options] [--moves FILE] [--summary]\n"
-               "       kotari32-cli render --number N [board options] [render options]\n"
-               "       kotari32-cli solve --number N [board options] | --set FILE [--seconds T]\n"
-               "                          [--scoring game|standard] [--threads K] [--seed S] [--width W]\n"
-               "board options:\n%s"
-               "play prints the position after the moves (from FILE or standard input) in the same\n"
-               "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
-               "solve prints the best line found in the play command's move format, then\n"
-               "\"# score S rest R\"; it stops when the time is up (default 10 s) or on Ctrl+C. --width\n"
-               "caps the beam: with it, --threads 1 and a seed the line is always the same. --set FILE\n"
-               "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines)\n",
-               kotari::cli::kBoardOptionsUsage);
+  std::fprintf(
+      stderr,
+      "usage: kotari32-cli board --number N [board options]\n"
+      "       kotari32-cli play --number N [board options] [--moves FILE] [--summary]\n"
+      "       kotari32-cli render --number N [board options] [render options]\n"
+      "       kotari32-cli solve --number N [board options] | --board FILE.pzl [--kind K] | --set FILE\n"
+      "                          [--seconds T] [--scoring game|standard] [--threads K] [--seed S]\n"
+      "                          [--width W]\n"
+      "board options:\n%s"
+      "play prints the position after the moves (from FILE or standard input) in the same\n"
+      "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
+      "solve prints the best line found in the play command's move format, then\n"
+      "\"# score S rest R\"; it stops when the time is up (default 10 s) or on Ctrl+C. --width\n"
+      "caps the beam: with it, --threads 1 and a seed the line is always the same. --set FILE\n"
+      "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines).\n"
+      "With --board the score printed includes the saved game's score so far.\n",
+      kotari::cli::kBoardOptionsUsage);
   return 2;
 }
 

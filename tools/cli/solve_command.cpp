@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "persist/saved_game_file.h"
 #include "solver/search.h"
 #include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
@@ -186,8 +187,33 @@ int RunSolve(std::span<const std::string_view> args) {
   }
   solver::Shape shape;
   std::vector<std::uint8_t> cells;
+  double scoreSoFar = 0;
   if (!options.boardFile.empty()) {
-    return Fail("reading saved games is not available in this build");
+    // A saved game names no kind (its picture does): --kind, else pieces above 5 say path.
+    static constexpr OptionSpec kSpecs[] = {{"--kind"}};
+    std::vector<Option> given;
+    if (!ParseOptions(boardArgs, kSpecs, given, error))
+      return Fail(error + " (with --board only --kind is taken)");
+    std::ifstream in(options.boardFile, std::ios::binary);
+    if (!in) return Fail("cannot open " + Quote(options.boardFile));
+    std::string bytes(kSavedGameMaxBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const SavedGameRead read = ReadSavedGame(bytes);
+    if (read.error != SavedGameError::None) return Fail(Quote(options.boardFile) + " is not a saved game");
+    const SavedGameFile& game = read.game;
+    shape.columns = game.columns;
+    shape.rows = game.rows;
+    shape.path = game.largest > 5;
+    for (const Option& option : given) {
+      if (option.values[0] != "cluster" && option.values[0] != "path")
+        return Fail("bad value " + Quote(option.values[0]) + " for --kind: expected cluster or path");
+      shape.path = option.values[0] == "path";
+    }
+    cells.resize(static_cast<std::size_t>(shape.cells()));
+    for (int r = 0; r < shape.rows; ++r)
+      for (int c = 0; c < shape.columns; ++c) cells[c * shape.rows + r] = game.cells[r * shape.columns + c];
+    scoreSoFar = game.score;
   } else {
     BoardOptions board;
     if (!ParseBoardOptions(boardArgs, board, error)) return Fail(error);
@@ -198,7 +224,9 @@ int RunSolve(std::span<const std::string_view> args) {
     shape = solver::ShapeOf(p->game.geometry, p->game.kind);
     cells = solver::CellsOf(p->game.board, shape);
   }
-  PrintLine(solver::Solve(shape, cells, options.search));
+  solver::Line line = solver::Solve(shape, cells, options.search);
+  line.score += static_cast<std::int64_t>(scoreSoFar);  // the game's final score
+  PrintLine(line);
   return 0;
 }
 
