@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   const QString socketName = kotari::qt::InstanceSocketName();
   if (kotari::qt::AskFirstInstanceToRaise(socketName)) return 0;
   kotari::qt::InstanceServer instance;
-  instance.Listen(socketName);
+  // Another game that started at the same moment won the name: it is the first one.
+  if (!instance.Listen(socketName) && kotari::qt::AskFirstInstanceToRaise(socketName)) return 0;
 
   kotari::qt::ApplyDesktopLook(app);
   kotari::qt::QtPlatform platform;

@@ -34,6 +34,11 @@ InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new Q
 }
 
 bool InstanceServer::Listen(const QString& name) {
+  // A game started at the same moment may have taken the name since we asked; a listen with
+  // access options would put its socket file aside, so look first.
+  QLocalSocket probe;
+  probe.connectToServer(name);
+  if (probe.waitForConnected(1000)) return false;
   if (server_->listen(name)) return true;
   // A socket file without a listener behind it is left over from a game that ended badly.
   QLocalServer::removeServer(name);

@@ -20,7 +20,8 @@ class InstanceServer : public QObject {
   Q_OBJECT
  public:
   explicit InstanceServer(QObject* parent = nullptr);
-  // Listens on `name`, replacing a stale socket left by a game that died. False on failure.
+  // Listens on `name`, replacing a stale socket left by a game that died. False on failure,
+  // and when another instance is listening there already.
   bool Listen(const QString& name);
   void SetRaiseHandler(std::function<void()> handler) { onRaise_ = std::move(handler); }
   int RaiseRequests() const { return raiseRequests_; }

@@ -27,6 +27,15 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Whether the process has its own SIGINT handler (the caught-signal mask in /proc).
+bool CatchesInterrupt(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+  return false;
+}
+
 class SolveCli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,6 +127,16 @@ TEST_F(SolveCli, InterruptPrintsTheBestLineSoFar) {
     std::freopen(out.c_str(), "w", stdout);
     ::execl(cli_.c_str(), cli_.c_str(), "solve", "--number", "8", "--seconds", "100", nullptr);
     ::_exit(127);
+  }
+  // Before its handler is in place a SIGINT would kill the tool: wait for the handler (a
+  // started sanitizer build on a busy machine may take seconds), then let the search begin.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!CatchesInterrupt(child) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!CatchesInterrupt(child)) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    FAIL() << "the tool never set its SIGINT handler";
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto start = std::chrono::steady_clock::now();

@@ -67,18 +67,31 @@ TEST(SingleInstanceTest, StaleSocketIsReplaced) {
   EXPECT_TRUE(second.Listen(name));
 }
 
+TEST(SingleInstanceTest, ALiveListenerKeepsItsName) {
+  uitest::App();
+  const QString name = QStringLiteral("kotari32-live-%1").arg(QCoreApplication::applicationPid());
+  qt::InstanceServer first;
+  ASSERT_TRUE(first.Listen(name));
+  // Two games started at once: the later one must not take the socket of the earlier.
+  qt::InstanceServer second;
+  EXPECT_FALSE(second.Listen(name));
+  EXPECT_TRUE(SomeoneListens(name));
+}
+
 TEST(SingleInstanceTest, SecondGameHandsOverToTheFirstAndEndsWithZero) {
   uitest::App();
   const QString game = GamePath();
   if (game.isEmpty()) GTEST_SKIP() << "KOTARI_GAME not set";
-  const QString name = qt::InstanceSocketName();
-  if (SomeoneListens(name)) GTEST_SKIP() << "a game of this user is running";
 
+  // The games find the user's socket in their own temporary folder, so a game the user plays,
+  // another build's tests or the other desktop tests never meet these.
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  const QString name = dir.filePath(qt::InstanceSocketName());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  env.insert(QStringLiteral("TMPDIR"), dir.path());
 
   // The test plays the first game's part: it listens and counts raise requests.
   {
