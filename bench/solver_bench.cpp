@@ -1,5 +1,5 @@
 // Solver figures: moves played per second by one thread in playouts on a 15 x 15 board of
-// five colours (and on the largest board), and the group scan that every move starts with.
+// five colours (and on a 50 x 40 board), and the group scan that every move starts with.
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +39,8 @@ BENCHMARK(BM_PlayoutMoves15x15);
 void BM_PlayoutMovesPath15x15(benchmark::State& state) { Playouts(state, {15, 15, true, true}, 15); }
 BENCHMARK(BM_PlayoutMovesPath15x15);
 
-void BM_PlayoutMovesLargest(benchmark::State& state) { Playouts(state, {200, 160, false, true}, 5); }
-BENCHMARK(BM_PlayoutMovesLargest)->Unit(benchmark::kMillisecond);
+void BM_PlayoutMoves50x40(benchmark::State& state) { Playouts(state, {50, 40, false, true}, 5); }
+BENCHMARK(BM_PlayoutMoves50x40)->Unit(benchmark::kMillisecond);
 
 void BM_FindGroups15x15(benchmark::State& state) {
   const Shape shape{15, 15, false, true};

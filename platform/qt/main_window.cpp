@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/client_view.h"
@@ -58,6 +59,31 @@ void MainWindow::PlaceOuter(int left, int top, int outerWidth, int outerHeight) 
   ResizeOuter(outerWidth, outerHeight);
   move(left, top);
   placed_ = true;
+  pendingFrameAt_ = QPoint(left, top);
+  framePending_ = true;
+  frameChecks_ = 0;
+  KeepPlacedFrame();
+}
+
+void MainWindow::KeepPlacedFrame() {
+  if (!framePending_ || !isVisible() || !windowHandle()) return;
+  const QMargins m = windowHandle()->frameMargins();
+  if (m.isNull()) {
+    // Not framed yet, and framing moves nothing the widget hears of: look again shortly,
+    // for a second at most (a desktop without frames never reports one).
+    if (!checkScheduled_ && ++frameChecks_ < 50) {
+      checkScheduled_ = true;
+      QTimer::singleShot(20, this, [this] {
+        checkScheduled_ = false;
+        KeepPlacedFrame();
+      });
+    }
+    return;
+  }
+  framePending_ = false;
+  // The client's own place (frame excluded) is what every window system honours.
+  const QPoint clientAt = pendingFrameAt_ + QPoint(m.left(), m.top());
+  if (geometry().topLeft() != clientAt) setGeometry(QRect(clientAt, geometry().size()));
 }
 
 void MainWindow::BringToFront() {
@@ -103,9 +129,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 bool MainWindow::event(QEvent* event) {
   // Once the window manager has framed the window, its real frame replaces the estimate;
   // the client size stays what the game asked for.
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
     frame_.Of(this);
-  return QWidget::event(event);
+    KeepPlacedFrame();
+  }
+  return handled;
 }
 
 }  // namespace kotari::qt

@@ -51,6 +51,7 @@ class MainWindow : public QWidget {
  private:
   void SetInnerSize(QSize inner);
   void LayOut();
+  void KeepPlacedFrame();
 
   WindowFrame& frame_;
   Handlers handlers_;
@@ -59,6 +60,12 @@ class MainWindow : public QWidget {
   QSize clientSize_{516, 455};
   bool placed_ = false;
   bool wasMinimised_ = false;
+  // Where the outer frame was asked to stand while the window was not framed yet: a window
+  // manager that places the client there instead is corrected once the frame is known.
+  bool framePending_ = false;
+  QPoint pendingFrameAt_;
+  int frameChecks_ = 0;
+  bool checkScheduled_ = false;
 };
 
 }  // namespace kotari::qt

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The game under a real window manager (Xvfb and openbox) keeps its place across a restart:
+# the outer frame stands where the settings file says, and Exit writes that same place back,
+# so the window does not creep by its frame each time it starts. Usage: window_place_test.sh GAME
+set -euo pipefail
+game=$(realpath "$1")
+for tool in xvfb-run openbox xdotool xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 700 "$work"
+
+cat >"$work/inside.sh" <<'INSIDE'
+set -euo pipefail
+openbox >/dev/null 2>&1 &
+sleep 1
+cd "$WORK"
+printf '[system]\nFormTop=150\nFormLeft=200\n' >Kotari.ini
+"$GAME" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=
+for _ in $(seq 1 150); do
+  win=$(xdotool search --onlyvisible --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: no main window"; exit 1; }
+sleep 1
+info=$(xwininfo -id "$win")
+x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+read -r l _ t _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+(( x - l == 200 && y - t == 150 )) || { echo "FAIL: frame at ($((x - l)), $((y - t))), not (200, 150)"; exit 1; }
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+xdotool key ctrl+x
+for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+grep -q '^FormTop=150' Kotari.ini && grep -q '^FormLeft=200' Kotari.ini ||
+  { echo "FAIL: written back:"; grep '^Form' Kotari.ini; exit 1; }
+echo "the frame stands at the stored place and the same place is written back"
+INSIDE
+WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh"
