@@ -356,7 +356,15 @@ int TemplateDialog::ListInsert(int id, int index, const QString& text) {
 void TemplateDialog::ListDelete(int id, int index) {
   ++quiet_;
   if (auto* list = List(id)) {
-    if (index >= 0 && index < list->count()) delete list->takeItem(index);
+    if (index >= 0 && index < list->count()) {
+      const bool wasSelected = list->item(index)->isSelected();
+      delete list->takeItem(index);
+      // The view would move the selection to the next line; a list box keeps none.
+      if (wasSelected) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+      }
+    }
   } else if (auto* combo = Combo(id)) {
     if (index >= 0 && index < combo->count()) combo->removeItem(index);
   }

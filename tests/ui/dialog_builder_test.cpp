@@ -193,6 +193,22 @@ TEST_F(DialogBuilderTest, ListBoxKeepsSortOrderAndReportsOnlyUserSelection) {
   EXPECT_EQ(platform->ListCount(handle, 1030), 0);
 }
 
+// A second press of a delete button must not take a line nobody chose: deleting the selected
+// line leaves none selected, deleting another keeps the selection on its line.
+TEST_F(DialogBuilderTest, DeletingTheSelectedLineLeavesNoneSelected) {
+  for (const char* text : {"a", "b", "c", "d"}) platform->ListAdd(handle, 1030, text);
+  platform->ListSelect(handle, 1030, 1);
+  platform->ListDelete(handle, 1030, 1);
+  EXPECT_EQ(platform->ListSelection(handle, 1030), -1);
+  EXPECT_EQ(platform->ListCount(handle, 1030), 3);
+
+  platform->ListSelect(handle, 1030, 2);  // "d"
+  platform->ListDelete(handle, 1030, 0);
+  ASSERT_EQ(platform->ListSelection(handle, 1030), 1);
+  EXPECT_EQ(platform->ListText(handle, 1030, 1), "d");
+  EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1030), 0);
+}
+
 TEST_F(DialogBuilderTest, ComboBoxListAndEditField) {
   platform->ListAdd(handle, 1031, "one");
   platform->ListAdd(handle, 1031, "three");
