@@ -120,7 +120,9 @@ TEST_F(KeyboardAndHintTest, KeysRemoveTheGroupsThatClicksOnTheSameCellsRemove) {
   EXPECT_EQ(program.game.score, score);
   EXPECT_EQ(program.game.history.MoveCount, static_cast<int>(clicks.size()));
 
-  // The mouse takes over where it moves; the frame goes.
+  // The mouse takes over where it moves; the frame goes. The last click may have been on this
+  // very cell, and a move to where the pointer is would be no move: come from a pixel beside.
+  QTest::mouseMove(platform.Window()->Client(), CellCentre(0, Geo().SheetSizeY - 1) + QPoint(1, 1));
   QTest::mouseMove(platform.Window()->Client(), CellCentre(0, Geo().SheetSizeY - 1));
   ASSERT_TRUE(uitest::WaitUntil([&] { return !program.cursor.shown; }));
   EXPECT_EQ(program.cursor.column, 0);
