@@ -4,7 +4,7 @@
 # window's outer frame. Usage: window_manager_test.sh GAME
 set -euo pipefail
 game=$(realpath "$1")
-for tool in xvfb-run openbox xdotool xwininfo xprop; do
+for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 work=$(mktemp -d)
@@ -13,12 +13,14 @@ chmod 700 "$work"
 
 cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-openbox >/dev/null 2>&1 &
+openbox >"$WORK/openbox.log" 2>&1 &
 # The game is started once the window manager has said it is there.
+wm=
 for _ in $(seq 1 150); do
-  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && break
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && wm=1 && break
   sleep 0.1
 done
+[ -n "$wm" ] || { echo "FAIL: no window manager"; cat "$WORK/openbox.log"; exit 1; }
 cd "$WORK"
 "$GAME" >/dev/null 2>&1 &
 pid=$!
@@ -85,4 +87,4 @@ echo "main window hints and the centred version dialog are as asked"
 INSIDE
 # On the X display, whatever the other desktop tests run on.
 WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh"
+  bash "$(dirname "$0")/on_new_display.sh" bash "$work/inside.sh"

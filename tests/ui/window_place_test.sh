@@ -4,7 +4,7 @@
 # so the window does not creep by its frame each time it starts. Usage: window_place_test.sh GAME
 set -euo pipefail
 game=$(realpath "$1")
-for tool in xvfb-run openbox xdotool xwininfo xprop; do
+for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 work=$(mktemp -d)
@@ -13,8 +13,14 @@ chmod 700 "$work"
 
 cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-openbox >/dev/null 2>&1 &
-sleep 1
+openbox >"$WORK/openbox.log" 2>&1 &
+# The game is started once the window manager has said it is there.
+wm=
+for _ in $(seq 1 150); do
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && wm=1 && break
+  sleep 0.1
+done
+[ -n "$wm" ] || { echo "FAIL: no window manager"; cat "$WORK/openbox.log"; exit 1; }
 cd "$WORK"
 printf '[system]\nFormTop=150\nFormLeft=200\n' >Kotari.ini
 "$GAME" >/dev/null 2>&1 &
@@ -26,18 +32,29 @@ for _ in $(seq 1 150); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "FAIL: no main window"; exit 1; }
-sleep 1
-info=$(xwininfo -id "$win")
-x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
-y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
-read -r l _ t _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+# The window manager frames and places the window in its own time: judge the place it settles on.
+framed() { [[ $(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null) == *"= "* ]]; }
+for _ in $(seq 1 100); do
+  if framed; then
+    info=$(xwininfo -id "$win")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    read -r l _ t _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    (( x - l == 200 && y - t == 150 )) && break
+  fi
+  sleep 0.1
+done
+framed || { echo "FAIL: the window manager framed no window"; exit 1; }
 (( x - l == 200 && y - t == 150 )) || { echo "FAIL: frame at ($((x - l)), $((y - t))), not (200, 150)"; exit 1; }
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-xdotool key ctrl+x
-for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+# Exit from the keyboard, again if a busy machine lost the keys.
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  xdotool key ctrl+x
+  for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break 2; sleep 0.1; done
+done
 grep -q '^FormTop=150' Kotari.ini && grep -q '^FormLeft=200' Kotari.ini ||
   { echo "FAIL: written back:"; grep '^Form' Kotari.ini; exit 1; }
 echo "the frame stands at the stored place and the same place is written back"
 INSIDE
 WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh"
+  bash "$(dirname "$0")/on_new_display.sh" bash "$work/inside.sh"
