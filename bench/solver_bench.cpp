@@ -1,5 +1,6 @@
 // Solver figures: moves played per second by one thread in playouts on a 15 x 15 board of
-// five colours (and on a 50 x 40 board), and the group scan that every move starts with.
+// five colours (and on a 50 x 40 board, and on path pieces), and the full group scan that the
+// search makes of every position it expands.
 
 #include <benchmark/benchmark.h>
 

@@ -12,13 +12,17 @@
 namespace kotari::solver {
 
 struct PlayoutBuffers {
-  explicit PlayoutBuffers(const Shape& shape)
-      : scratch(shape), cells(static_cast<std::size_t>(shape.cells())) {}
+  explicit PlayoutBuffers(const Shape& shape);
   Scratch scratch;
   std::vector<Group> groups;
   std::vector<std::uint8_t> cells;
   std::vector<std::uint16_t> pool;
   std::vector<std::uint16_t> moves;
+  // The settled cluster board with a frame of empty cells round it, so floods need no
+  // bounds checks: column c, row r at (c + 1) * (rows + 2) + r + 1.
+  std::vector<std::uint8_t> framed;
+  std::vector<std::uint16_t> heights;  // cells in each column
+  std::vector<std::uint16_t> stack;
   int rest = 0;  // the cells clicked by the last playout
 };
 

@@ -1,0 +1,65 @@
+// The playout that judges positions: every game it plays is a legal line of the game that
+// replays to the score, rest and end it reports, on settled boards of every shape it takes
+// (empty columns and gaps at the top included) and on the boards it leaves to the scan.
+
+#include "solver/playout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kotari::solver {
+namespace {
+
+struct Case {
+  int columns, rows, colours;
+  bool path;
+  int emptyRight;  // empty columns at the right
+  int lowered;     // columns whose top cells are taken off
+};
+
+TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
+  const Case cases[] = {
+      {15, 15, 5, false, 0, 0},     {15, 15, 5, false, 4, 6}, {6, 4, 2, false, 0, 0},
+      {1, 1, 1, false, 0, 0},       {1, 12, 2, false, 0, 0},  {12, 1, 2, false, 0, 0},
+      {200, 160, 5, false, 30, 40}, {16, 12, 15, true, 2, 3},
+  };
+  std::mt19937 random(5);
+  for (const Case& c : cases) {
+    Shape shape{c.columns, c.rows, c.path, true};
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
+    for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % c.colours);
+    for (int col = c.columns - c.emptyRight; col < c.columns; ++col)
+      for (int r = 0; r < c.rows; ++r) cells[col * c.rows + r] = 0;
+    for (int k = 0; k < c.lowered; ++k) {
+      const int col = static_cast<int>(random() % c.columns);
+      const int cut = static_cast<int>(random() % c.rows);
+      for (int r = 0; r < cut; ++r) cells[col * c.rows + r] = 0;
+    }
+    // Columns emptied by the cuts move left, as the game leaves them.
+    std::vector<std::uint8_t> settled(cells.size(), 0);
+    int write = 0;
+    for (int col = 0; col < c.columns; ++col) {
+      if (cells[col * c.rows + c.rows - 1] == 0) continue;
+      std::copy_n(cells.begin() + col * c.rows, c.rows, settled.begin() + write++ * c.rows);
+    }
+    ASSERT_TRUE(Settled(shape, settled.data()));
+    PlayoutBuffers buffers(shape);
+    for (Scoring scoring : {Scoring::Game, Scoring::Standard}) {
+      for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const std::int64_t score = Playout(shape, settled.data(), 7, scoring, seed, buffers);
+        std::vector<Move> moves;
+        for (std::uint16_t cell : buffers.moves) moves.push_back({cell / c.rows, cell % c.rows});
+        Line line;
+        ASSERT_TRUE(ReplayLine(shape, settled, moves, scoring, line)) << c.columns << "x" << c.rows;
+        EXPECT_EQ(line.score + 7, score) << c.columns << "x" << c.rows << " seed " << seed;
+        EXPECT_EQ(line.rest, buffers.rest);
+        EXPECT_TRUE(line.complete);
+        EXPECT_EQ(Playout(shape, settled.data(), 7, scoring, seed, buffers), score) << "same seed";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kotari::solver
