@@ -70,8 +70,9 @@ void MainWindow::KeepPlacedFrame() {
   const QMargins m = windowHandle()->frameMargins();
   if (m.isNull()) {
     // Not framed yet, and framing moves nothing the widget hears of: look again shortly,
-    // for a second at most (a desktop without frames never reports one).
-    if (!checkScheduled_ && ++frameChecks_ < 50) {
+    // for ten seconds at most (a desktop without frames never reports one; a busy window
+    // manager may take seconds to frame a new window).
+    if (!checkScheduled_ && ++frameChecks_ < 500) {
       checkScheduled_ = true;
       QTimer::singleShot(20, this, [this] {
         checkScheduled_ = false;
