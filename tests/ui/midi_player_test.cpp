@@ -69,8 +69,9 @@ class MidiPlayerTest : public ::testing::Test {
     raw = dir.filePath(QStringLiteral("music.raw"));
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
-    // Faster than real time: the synthesizer's sequencer counts the samples it renders.
-    qputenv("SDL_DISKAUDIODELAY", "5");
+    // Real time: the pause below must come while the note is held, and a busy machine may
+    // be a good part of a second late with it; faster rendering would play that time on.
+    qunsetenv("SDL_DISKAUDIODELAY");
     midi = dir.filePath(QStringLiteral("tiny.mid"));
     QFile f(midi);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -103,7 +104,7 @@ TEST_F(MidiPlayerTest, TheGameLoopsItsMusicAndPausesItWhileMinimised) {
   SetMenuCheck(program, cmd::Bgm, true);
   StartMusic(program);
   EXPECT_EQ(platform.MusicModeNow(), MusicMode::Playing);
-  Run(0.7);
+  Run(0.4);
   const std::vector<double> first = Levels(Written());
   EXPECT_TRUE(Loud(first)) << "the piece is not heard";
 
