@@ -20,7 +20,7 @@ for _ in $(seq 1 150); do
   [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && wm=1 && break
   sleep 0.1
 done
-[ -n "$wm" ] || { echo "FAIL: no window manager"; cat "$WORK/openbox.log"; exit 1; }
+[ -n "$wm" ] || { echo "FAIL: no window manager on $DISPLAY"; cat "$WORK/openbox.log"; ls -l /tmp/.X*-lock; exit 1; }
 cd "$WORK"
 printf '[system]\nFormTop=150\nFormLeft=200\n' >Kotari.ini
 "$GAME" >/dev/null 2>&1 &
