@@ -3,7 +3,7 @@
 // does; Space or Return clicks the cursor cell. A player who never presses a key sees nothing
 // of it.
 
-#include "platform/window.h"
+#include "platform/platform.h"
 
 namespace kotari {
 struct Program;

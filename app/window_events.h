@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/window.h"
+#include "platform/platform.h"
 
 namespace kotari {
 struct Program;
