@@ -16,23 +16,14 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/command_ids.h"
+#include "shown_game.h"
 #include "ui_support.h"
 
 namespace kotari {
 namespace {
 
-class MenuRowsTest : public ::testing::Test {
+class MenuRowsTest : public uitest::ShownGameTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    program.shell.startDirectory = dir.path().toStdString() + "/";
-    platform.Attach(program);
-    StartUp(program);
-    platform.Window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
-  }
-  void TearDown() override { platform.Window()->hide(); }
-
   qt::MenuRows* Bar() { return platform.Window()->MenuBar(); }
   // Every menu and command of the bar is shown whole inside the window.
   void ExpectEveryMenuOnTheBar() {
@@ -48,11 +39,6 @@ class MenuRowsTest : public ::testing::Test {
       EXPECT_TRUE(window.contains(QRect(item->mapTo(platform.Window(), at.topLeft()), at.size())));
     }
   }
-
-  bool appReady = (uitest::App(), true);  // before any widget below
-  QTemporaryDir dir;
-  qt::QtPlatform platform;
-  Program program{platform};
 };
 
 TEST_F(MenuRowsTest, NarrowWindowsWrapTheBarAndGrow) {

@@ -15,23 +15,14 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/command_ids.h"
+#include "shown_game.h"
 #include "ui_support.h"
 
 namespace kotari {
 namespace {
 
-class ScoreBarTest : public ::testing::Test {
+class ScoreBarTest : public uitest::ShownGameTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    program.shell.startDirectory = dir.path().toStdString() + "/";
-    platform.Attach(program);
-    StartUp(program);
-    platform.Window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
-  }
-  void TearDown() override { platform.Window()->hide(); }
-
   // The part's text, drawn in the font the bar picks for it, stays inside the part.
   static void ExpectWhole(const qt::ScoreBar* bar, int part) {
     const QString text = bar->Text(part);
@@ -39,11 +30,6 @@ class ScoreBarTest : public ::testing::Test {
         << "part " << part << " \"" << text.toStdString() << "\"";
     EXPECT_GE(bar->FontFor(part).pixelSize(), 7);
   }
-
-  bool appReady = (uitest::App(), true);  // before any widget below
-  QTemporaryDir dir;
-  qt::QtPlatform platform;
-  Program program{platform};
 };
 
 TEST_F(ScoreBarTest, EveryCountFitsItsPartAtEverySize) {

@@ -23,23 +23,14 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/dialogs.h"
+#include "shown_game.h"
 #include "ui_support.h"
 
 namespace kotari {
 namespace {
 
-class ScrollDragTest : public ::testing::Test {
+class ScrollDragTest : public uitest::ShownGameTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    program.shell.startDirectory = dir.path().toStdString() + "/";
-    platform.Attach(program);
-    StartUp(program);
-    platform.Window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
-  }
-  void TearDown() override { platform.Window()->hide(); }
-
   qt::ClassicScrollBar* Bar(DialogHandle dialog, int id) {
     qt::TemplateDialog* d = platform.Dialogs().Find(dialog);
     return d ? qobject_cast<qt::ClassicScrollBar*>(d->Control(id)) : nullptr;
@@ -73,11 +64,6 @@ class ScrollDragTest : public ::testing::Test {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
   }
   std::string Text(DialogHandle dialog, int id) { return platform.GetControlText(dialog, id); }
-
-  bool appReady = (uitest::App(), true);  // before any widget below
-  QTemporaryDir dir;
-  qt::QtPlatform platform;
-  Program program{platform};
 };
 
 TEST_F(ScrollDragTest, CustomizeDialogFollowsTheThumb) {
