@@ -1,30 +1,13 @@
 #include "solver/playout.h"
 
-#include <array>
 #include <cstring>
+
+#include "solver/mask_playout.h"
+#include "solver/playout_policy.h"
 
 namespace kotari::solver {
 
 namespace {
-
-struct Random {
-  std::uint64_t state;
-  std::uint32_t Below(std::uint32_t bound) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<std::uint32_t>(((state >> 32) * bound) >> 32);
-  }
-};
-
-int TabuColour(const std::uint8_t* cells, int n) {
-  std::array<int, 16> counts{};
-  for (int i = 0; i < n; ++i) ++counts[cells[i] & 15];
-  int tabu = 1;
-  for (int k = 2; k < 16; ++k)
-    if (counts[k] > counts[tabu]) tabu = k;
-  return tabu;
-}
 
 // Any board the faster playout cannot take: every move scans all groups.
 std::int64_t ScanPlayout(const Shape& shape, const std::uint8_t* start, std::int64_t score, Scoring scoring,
@@ -178,10 +161,17 @@ PlayoutBuffers::PlayoutBuffers(const Shape& shape)
       cells(static_cast<std::size_t>(shape.cells())),
       framed(static_cast<std::size_t>(shape.columns + 2) * (shape.rows + 2)),
       heights(static_cast<std::size_t>(shape.columns) + 1),
-      stack(static_cast<std::size_t>(shape.cells()) + 1) {}
+      stack(static_cast<std::size_t>(shape.cells()) + 1),
+      masks(static_cast<std::size_t>(shape.columns + 2) * 15),
+      group(static_cast<std::size_t>(shape.columns) + 2),
+      joinable(static_cast<std::size_t>(shape.columns) + 1),
+      pairs(static_cast<std::size_t>(shape.columns + 2) * 2),
+      occupied(static_cast<std::size_t>(shape.columns) + 1),
+      joinCount(static_cast<std::size_t>(shape.columns) + 1) {}
 
 std::int64_t Playout(const Shape& shape, const std::uint8_t* cells, std::int64_t score, Scoring scoring,
                      std::uint64_t seed, PlayoutBuffers& buffers) {
+  if (MaskPlayoutTakes(shape)) return MaskPlayout(shape, cells, score, scoring, seed, buffers);
   // Framed indices must fit the 16-bit stack.
   const bool framed = !shape.path && shape.settled && (shape.columns + 2) * (shape.rows + 2) <= 65535;
   return framed ? FramedPlayout(shape, cells, score, scoring, seed, buffers)

@@ -23,6 +23,9 @@ struct PlayoutBuffers {
   std::vector<std::uint8_t> framed;
   std::vector<std::uint16_t> heights;  // cells in each column
   std::vector<std::uint16_t> stack;
+  // The bit masks of the mask playout: per column, one word per colour in use.
+  std::vector<std::uint64_t> masks, group, joinable, pairs, occupied;
+  std::vector<std::uint8_t> joinCount;
   int rest = 0;  // the cells clicked by the last playout
 };
 

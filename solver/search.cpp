@@ -98,9 +98,11 @@ class Search {
       if (options_.maxWidth > 0) {
         next = std::min(next, options_.maxWidth);
       } else if (took > 0 && took * 2.2 > left) {
-        // The last run that fits the time left, if it is worth running.
-        next = static_cast<std::int64_t>(static_cast<double>(width) * left / took * 0.85);
-        if (next <= width) next = width + 1;
+        // The widest run that fits the time left; narrower than the last one when no wider
+        // one fits, which with its own seed is still a fresh chance, where a run cut short by
+        // the time would give only its greedy end.
+        next = std::max<std::int64_t>(
+            1, static_cast<std::int64_t>(static_cast<double>(width) * left / took * 0.85));
       }
       width = std::min(next, MaxWidth());
     }
@@ -311,6 +313,12 @@ class Search {
                   out.resize(keep);
                 }
               }
+            }
+            // Trimmed here, on every thread, so that the choice below has little to sort.
+            const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
+            if (out.size() > keep) {
+              std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
+              out.resize(keep);
             }
           },
           std::max(1, rollouts_ > 0 ? current.count

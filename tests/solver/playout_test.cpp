@@ -8,6 +8,8 @@
 
 #include <random>
 
+#include "solver/mask_board.h"
+
 namespace kotari::solver {
 namespace {
 
@@ -22,7 +24,8 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
   const Case cases[] = {
       {15, 15, 5, false, 0, 0},     {15, 15, 5, false, 4, 6}, {6, 4, 2, false, 0, 0},
       {1, 1, 1, false, 0, 0},       {1, 12, 2, false, 0, 0},  {12, 1, 2, false, 0, 0},
-      {200, 160, 5, false, 30, 40}, {16, 12, 15, true, 2, 3},
+      {200, 160, 5, false, 30, 40}, {16, 12, 15, true, 2, 3}, {40, 64, 15, false, 3, 5},
+      {10, 65, 3, false, 0, 2},
   };
   std::mt19937 random(5);
   for (const Case& c : cases) {
@@ -57,6 +60,35 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
         EXPECT_TRUE(line.complete);
         EXPECT_EQ(Playout(shape, settled.data(), 7, scoring, seed, buffers), score) << "same seed";
       }
+    }
+  }
+}
+
+// The mask playout has a build for any processor (compiled into this test) and one with the
+// newer bit instructions (taken by Playout where the processor has them): both play the same.
+TEST(Playout, BothBuildsOfTheMaskPlayoutPlayTheSameGames) {
+  std::mt19937 random(11);
+  for (const int colours : {1, 2, 5, 15}) {
+    const Shape shape{15, 15, false, true};
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
+    for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % colours);
+    PlayoutBuffers buffers(shape);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      const std::int64_t score = Playout(shape, cells.data(), 0, Scoring::Standard, seed, buffers);
+      const std::vector<std::uint16_t> moves = buffers.moves;
+      std::vector<std::uint16_t> portableMoves(cells.size() / 2 + 1);
+      MaskSpace space{buffers.masks.data(),
+                      buffers.group.data(),
+                      buffers.joinable.data(),
+                      buffers.joinCount.data(),
+                      buffers.pairs.data(),
+                      buffers.occupied.data(),
+                      portableMoves.data(),
+                      0,
+                      0};
+      EXPECT_EQ(PlayMasks(shape.columns, shape.rows, cells.data(), kClearBonus, seed, space), score);
+      portableMoves.resize(static_cast<std::size_t>(space.moveCount));
+      EXPECT_EQ(portableMoves, moves) << colours << " colours, seed " << seed;
     }
   }
 }

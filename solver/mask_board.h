@@ -1,0 +1,334 @@
+#pragma once
+// The mask playout itself. It is compiled twice, once for any x86-64 (or other) processor and
+// once with the bit instructions of newer ones (popcnt, pext), and the caller picks one when
+// it starts; so everything here has internal linkage, uses only compiler builtins and raw
+// memory, and no copy of an inline library function built for the newer processors can be
+// shared with code that runs on the older ones.
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#if defined(__BMI2__)
+#include <immintrin.h>
+#endif
+
+#include "solver/playout_policy.h"
+
+namespace kotari::solver {
+
+// The memory a mask playout works in, sized for its board (see PlayoutBuffers).
+struct MaskSpace {
+  std::uint64_t* masks;     // (columns + 2) * 15 words
+  std::uint64_t* group;     // columns + 2 words
+  std::uint64_t* joinable;  // columns + 1 words
+  std::uint8_t* joinCount;  // columns + 1 bytes
+  std::uint64_t* pairs;     // (columns + 2) * 2 words
+  std::uint64_t* occupied;  // columns words
+  std::uint16_t* moves;     // columns * rows / 2 + 1 entries
+  int moveCount;
+  int rest;
+};
+
+// A settled cluster board of up to 64 rows, `cells` column-major with row 0 at the top;
+// `bonus` is added when it is cleared. Returns the score gained; fills `space.moves`.
+std::int64_t MaskPlayoutWithBitInstructions(int columns, int rows, const std::uint8_t* cells,
+                                            std::int64_t bonus, std::uint64_t seed, MaskSpace& space);
+
+namespace {
+
+inline int CountBits(std::uint64_t x) { return __builtin_popcountll(x); }
+
+// Takes the bits of `gone` out of `m`, the bits above each moving down one place: the cells
+// of a column falling into the gaps its group left.
+inline std::uint64_t Squeeze(std::uint64_t m, std::uint64_t gone) {
+#if defined(__BMI2__)
+  return _pext_u64(m, ~gone);
+#else
+  while (gone != 0) {
+    // Highest first, so the places below stay where they were.
+    const int b = 63 - __builtin_clzll(gone);
+    const std::uint64_t low = (std::uint64_t{1} << b) - 1;
+    m = (m & low) | ((m >> 1) & ~low);
+    gone &= low;
+  }
+  return m;
+#endif
+}
+
+// The `n`th set bit of `j` (fewer than its count), alone.
+inline std::uint64_t NthBit(std::uint64_t j, std::uint32_t n) {
+#if defined(__BMI2__)
+  return _pdep_u64(std::uint64_t{1} << n, j);
+#else
+  for (; n > 0; --n) j &= j - 1;
+  return j & (~j + 1);
+#endif
+}
+
+// kColours: the colours in use, fixed so that the loops over them unroll.
+template <int kColours>
+class MaskBoard {
+ public:
+  static constexpr int colours_ = kColours;
+
+  MaskBoard(int columns, MaskSpace& space)
+      :  // One empty column each side, so neighbours need no bounds checks.
+        m_(space.masks + kColours),
+        g_(space.group + 1),
+        join_(space.joinable),
+        count_(space.joinCount),
+        vert_(space.pairs + 1),
+        horiz_(space.pairs + columns + 3),
+        occupied_(space.occupied) {
+    std::memset(space.masks, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2) * kColours);
+    std::memset(space.group, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2));
+    std::memset(space.pairs, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2) * 2);
+  }
+
+  std::uint64_t& Mask(int column, int colour) { return m_[column * colours_ + colour]; }
+  std::uint64_t Mask(int column, int colour) const { return m_[column * colours_ + colour]; }
+
+  std::uint64_t Joining(int column, int colour) const {
+    const std::uint64_t x = Mask(column, colour);
+    return x & ((x << 1) | (x >> 1) | Mask(column - 1, colour) | Mask(column + 1, colour));
+  }
+
+  // After the cells of columns [first, last] changed: the pairs of joining cells (not of the
+  // colour `tabu`) in them and beside them, and from those the joining cells of each column.
+  // vert_[c] has bit r when rows r and r + 1 of c join; horiz_[c] when row r of c and c + 1 do.
+  void Judge(int first, int last, int tabu) {
+    for (int c = first; c <= last; ++c) {
+      std::uint64_t v = 0;
+      for (int k = 0; k < kColours; ++k) {
+        const std::uint64_t x = Mask(c, k);
+        v |= k == tabu ? 0 : x & (x >> 1);
+      }
+      vert_[c] = v;
+    }
+    const int left = first > 0 ? first - 1 : 0;
+    for (int c = left; c <= last; ++c) {
+      std::uint64_t h = 0;
+      for (int k = 0; k < kColours; ++k) h |= k == tabu ? 0 : Mask(c, k) & Mask(c + 1, k);
+      horiz_[c] = h;
+    }
+    const int right = last + 1 < live_ ? last + 1 : last;
+    for (int c = left; c <= right; ++c) {
+      const std::uint64_t j = vert_[c] | (vert_[c] << 1) | horiz_[c] | horiz_[c - 1];
+      const int n = CountBits(j);
+      total_ += n - count_[c];
+      join_[c] = j;
+      count_[c] = static_cast<std::uint8_t>(n);
+    }
+  }
+  void JudgeAll(int tabu) {
+    for (int c = 0; c < live_; ++c) count_[c] = 0;
+    total_ = 0;
+    if (live_ > 0) Judge(0, live_ - 1, tabu);
+  }
+  bool AnyJoining(int colour) const {
+    for (int c = 0; c < live_; ++c)
+      if (Joining(c, colour) != 0) return true;
+    return false;
+  }
+
+  // The `n`th joining cell (of those judged): its column and bit.
+  void Pick(std::uint32_t n, int& column, std::uint64_t& bit) const {
+    int c = 0;
+    while (n >= count_[c]) n -= count_[c++];
+    column = c;
+    bit = NthBit(join_[c], n);
+  }
+
+  int ColourAt(int column, std::uint64_t bit) const {
+    int k = 0;
+    while ((Mask(column, k) & bit) == 0) ++k;
+    return k;
+  }
+
+  // Marks the group of colour `k` holding `bit` of `column` in g_, over columns [lo, hi].
+  void Grow(int column, std::uint64_t bit, int k, int& lo, int& hi) {
+    lo = hi = column;
+    g_[column] = bit;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int c = lo; c <= hi; ++c) {
+        const std::uint64_t mask = Mask(c, k);
+        std::uint64_t x = g_[c] | ((g_[c - 1] | g_[c + 1]) & mask);
+        for (std::uint64_t y; (y = x | (((x << 1) | (x >> 1)) & mask)) != x;) x = y;
+        if (x != g_[c]) {
+          g_[c] = x;
+          grew = true;
+        }
+      }
+      if (lo > 0 && (g_[lo] & Mask(lo - 1, k)) != 0) {
+        --lo;
+        grew = true;
+      }
+      if (hi + 1 < live_ && (g_[hi] & Mask(hi + 1, k)) != 0) {
+        ++hi;
+        grew = true;
+      }
+    }
+  }
+  // Removes the group of colour `k` holding `bit` of `column`; returns its size and leaves
+  // the columns whose cells changed in [from, to].
+  int Remove(int column, std::uint64_t bit, int k, int& from, int& to) {
+    int lo = 0, hi = 0;
+    Grow(column, bit, k, lo, hi);
+    int size = 0;
+    bool emptied = false;
+    for (int c = lo; c <= hi; ++c) {
+      const std::uint64_t gone = g_[c];
+      g_[c] = 0;
+      size += CountBits(gone);
+      std::uint64_t left = 0;
+      for (int j = 0; j < colours_; ++j) left |= Mask(c, j) = Squeeze(Mask(c, j), gone);
+      occupied_[c] = left;
+      emptied = emptied || left == 0;
+    }
+    from = lo;
+    to = hi;
+    if (emptied) {
+      int write = lo;
+      for (int c = lo; c < live_; ++c) {
+        bool any = false;
+        for (int j = 0; j < colours_; ++j) any = any || Mask(c, j) != 0;
+        if (!any) continue;
+        if (write != c) {
+          std::memcpy(&Mask(write, 0), &Mask(c, 0), sizeof(std::uint64_t) * colours_);
+          occupied_[write] = occupied_[c];
+        }
+        ++write;
+      }
+      for (int c = write; c < live_; ++c) {
+        std::memset(&Mask(c, 0), 0, sizeof(std::uint64_t) * colours_);
+        occupied_[c] = 0;
+        total_ -= count_[c];
+        count_[c] = 0;
+        join_[c] = vert_[c] = horiz_[c] = 0;
+      }
+      live_ = write;
+      to = live_ - 1;
+    }
+    return size;
+  }
+
+  int CellsLeft() const {
+    int n = 0;
+    for (int c = 0; c < live_; ++c)
+      for (int k = 0; k < colours_; ++k) n += CountBits(Mask(c, k));
+    return n;
+  }
+
+  int live_ = 0;
+  int total_ = 0;  // joining cells judged
+
+ private:
+  std::uint64_t* m_;
+  std::uint64_t* g_;
+  std::uint64_t* join_;
+  std::uint8_t* count_;
+  std::uint64_t* vert_;
+  std::uint64_t* horiz_;
+
+ public:
+  std::uint64_t* occupied_;  // the cells of each column
+};
+
+template <int kColours>
+std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const int* index, int tabu,
+                         std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
+  MaskBoard<kColours> board(columns, space);
+  for (int c = 0; c < columns; ++c) {
+    const std::uint8_t* column = cells + c * rows;
+    if (column[rows - 1] == 0) break;
+    for (int r = 0; r < rows; ++r)
+      if (column[r] != 0) board.Mask(c, index[column[r] & 15]) |= std::uint64_t{1} << (rows - 1 - r);
+    board.live_ = c + 1;
+  }
+  for (int c = 0; c < board.live_; ++c) {
+    std::uint64_t any = 0;
+    for (int k = 0; k < kColours; ++k) any |= board.Mask(c, k);
+    board.occupied_[c] = any;
+  }
+  space.moveCount = 0;
+  Random random{seed | 1};
+  std::int64_t score = 0;
+  // While most cells join, a move is found by drawing cells until one does (a cheap test);
+  // after a run of misses the joining cells are counted, and kept counted to the end.
+  bool counted = false;
+  for (;;) {
+    int column = -1, k = 0;
+    std::uint64_t bit = 0;
+    if (!counted) {
+      for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
+        const std::uint64_t draw = random.Next();
+        const int c =
+            static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
+        const std::uint64_t b = std::uint64_t{1} << (((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
+        if ((board.occupied_[c] & b) == 0) continue;
+        const int colour = board.ColourAt(c, b);
+        if (colour == tabu || (board.Joining(c, colour) & b) == 0) continue;
+        column = c;
+        bit = b;
+        k = colour;
+        break;
+      }
+      if (column < 0) {
+        counted = true;
+        board.JudgeAll(tabu);
+      }
+    }
+    if (column < 0) {
+      if (board.total_ == 0) {
+        // Only the kept colour may be left to take.
+        if (tabu < 0 || !board.AnyJoining(tabu)) break;
+        tabu = -1;
+        board.JudgeAll(tabu);
+      }
+      board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
+      k = board.ColourAt(column, bit);
+    }
+    const int row = rows - 1 - __builtin_ctzll(bit);
+    space.moves[space.moveCount++] = static_cast<std::uint16_t>(column * rows + row);
+    int from = 0, to = 0;
+    const std::int64_t size = board.Remove(column, bit, k, from, to);
+    score += (size - 2) * (size - 2);
+    if (counted && from <= to) board.Judge(from, to, tabu);
+  }
+  space.rest = board.CellsLeft();
+  return space.rest == 0 ? score + bonus : score;
+}
+
+template <int... kColours>
+std::int64_t PlayAnyColours(std::integer_sequence<int, kColours...>, int colours, int columns, int rows,
+                            const std::uint8_t* cells, const int* index, int tabu, std::int64_t bonus,
+                            std::uint64_t seed, MaskSpace& space) {
+  std::int64_t score = 0;
+  ((colours == kColours + 1
+        ? (score = PlayColours<kColours + 1>(columns, rows, cells, index, tabu, bonus, seed, space), 0)
+        : 0),
+   ...);
+  return score;
+}
+
+inline std::int64_t PlayMasks(int columns, int rows, const std::uint8_t* cells, std::int64_t bonus,
+                              std::uint64_t seed, MaskSpace& space) {
+  // The colours in use, numbered from 0 in the order of their value.
+  int counts[16] = {};
+  for (int i = 0; i < columns * rows; ++i) ++counts[cells[i] & 15];
+  int index[16] = {};
+  int colours = 0;
+  for (int v = 1; v < 16; ++v)
+    if (counts[v] > 0) index[v] = colours++;
+  const int tabuValue = TabuColour(cells, columns * rows);
+  const int tabu = counts[tabuValue] > 0 ? index[tabuValue] : -1;
+  if (colours == 0) colours = 1;
+  return PlayAnyColours(std::make_integer_sequence<int, 15>{}, colours, columns, rows, cells, index, tabu,
+                        bonus, seed, space);
+}
+
+}  // namespace
+
+}  // namespace kotari::solver

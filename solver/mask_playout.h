@@ -1,0 +1,22 @@
+#pragma once
+// The playout on settled cluster boards of up to 64 rows, the common case and the one the
+// search spends its time in: each colour is a bit mask per column (bit 0 the bottom cell), so
+// a group grows by shifts, a fall is a squeeze of bits and a move costs a few dozen
+// instructions. It plays by the same policy as the other playouts.
+
+#include <cstdint>
+
+#include "solver/search.h"
+#include "solver/solver_board.h"
+
+namespace kotari::solver {
+
+struct PlayoutBuffers;
+
+bool MaskPlayoutTakes(const Shape& shape);
+
+// As Playout; `shape` must be taken (MaskPlayoutTakes).
+std::int64_t MaskPlayout(const Shape& shape, const std::uint8_t* cells, std::int64_t score, Scoring scoring,
+                         std::uint64_t seed, PlayoutBuffers& buffers);
+
+}  // namespace kotari::solver
