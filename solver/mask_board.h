@@ -98,18 +98,17 @@ class MaskBoard {
   // colour `tabu`) in them and beside them, and from those the joining cells of each column.
   // vert_[c] has bit r when rows r and r + 1 of c join; horiz_[c] when row r of c and c + 1 do.
   void Judge(int first, int last, int tabu) {
-    for (int c = first; c <= last; ++c) {
-      std::uint64_t v = 0;
-      for (int k = 0; k < kColours; ++k) {
-        const std::uint64_t x = Mask(c, k);
-        v |= k == tabu ? 0 : x & (x >> 1);
-      }
-      vert_[c] = v;
-    }
+    std::uint64_t keep[kColours];
+    for (int k = 0; k < kColours; ++k) keep[k] = k == tabu ? 0 : ~std::uint64_t{0};
     const int left = first > 0 ? first - 1 : 0;
     for (int c = left; c <= last; ++c) {
-      std::uint64_t h = 0;
-      for (int k = 0; k < kColours; ++k) h |= k == tabu ? 0 : Mask(c, k) & Mask(c + 1, k);
+      std::uint64_t v = 0, h = 0;
+      for (int k = 0; k < kColours; ++k) {
+        const std::uint64_t x = Mask(c, k) & keep[k];
+        v |= x & (x >> 1);
+        h |= x & Mask(c + 1, k);
+      }
+      vert_[c] = v;
       horiz_[c] = h;
     }
     const int right = last + 1 < live_ ? last + 1 : last;
@@ -148,29 +147,39 @@ class MaskBoard {
 
   // Marks the group of colour `k` holding `bit` of `column` in g_, over columns [lo, hi].
   void Grow(int column, std::uint64_t bit, int k, int& lo, int& hi) {
+    // Each column is filled up and down within its colour, and waits (once) to pass what it
+    // gained to its neighbours.
+    auto fill = [&](int c, std::uint64_t x) {
+      const std::uint64_t mask = Mask(c, k);
+      for (std::uint64_t y; (y = x | (((x << 1) | (x >> 1)) & mask)) != x;) x = y;
+      return x;
+    };
+    std::uint8_t waiting[256];
+    std::uint64_t queued[4] = {};
     lo = hi = column;
-    g_[column] = bit;
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (int c = lo; c <= hi; ++c) {
-        const std::uint64_t mask = Mask(c, k);
-        std::uint64_t x = g_[c] | ((g_[c - 1] | g_[c + 1]) & mask);
-        for (std::uint64_t y; (y = x | (((x << 1) | (x >> 1)) & mask)) != x;) x = y;
-        if (x != g_[c]) {
-          g_[c] = x;
-          grew = true;
+    g_[column] = fill(column, bit);
+    int depth = 0;
+    waiting[depth++] = static_cast<std::uint8_t>(column);
+    queued[column >> 6] |= std::uint64_t{1} << (column & 63);
+    while (depth > 0) {
+      const int c = waiting[--depth];
+      queued[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
+      const std::uint64_t here = g_[c];
+      for (const int n : {c - 1, c + 1}) {
+        if (n < 0 || n >= live_) continue;
+        const std::uint64_t touch = here & Mask(n, k) & ~g_[n];
+        if (touch == 0) continue;
+        g_[n] = fill(n, g_[n] | touch);
+        lo = n < lo ? n : lo;
+        hi = n > hi ? n : hi;
+        if ((queued[n >> 6] >> (n & 63) & 1) == 0) {
+          queued[n >> 6] |= std::uint64_t{1} << (n & 63);
+          waiting[depth++] = static_cast<std::uint8_t>(n);
         }
-      }
-      if (lo > 0 && (g_[lo] & Mask(lo - 1, k)) != 0) {
-        --lo;
-        grew = true;
-      }
-      if (hi + 1 < live_ && (g_[hi] & Mask(hi + 1, k)) != 0) {
-        ++hi;
-        grew = true;
       }
     }
   }
+
   // Removes the group of colour `k` holding `bit` of `column`; returns its size and leaves
   // the columns whose cells changed in [from, to].
   int Remove(int column, std::uint64_t bit, int k, int& from, int& to) {
@@ -243,8 +252,9 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
   for (int c = 0; c < columns; ++c) {
     const std::uint8_t* column = cells + c * rows;
     if (column[rows - 1] == 0) break;
-    for (int r = 0; r < rows; ++r)
-      if (column[r] != 0) board.Mask(c, index[column[r] & 15]) |= std::uint64_t{1} << (rows - 1 - r);
+    // Settled: the cells of a column are the bottom ones.
+    for (int r = rows - 1; r >= 0 && column[r] != 0; --r)
+      board.Mask(c, index[column[r] & 15]) |= std::uint64_t{1} << (rows - 1 - r);
     board.live_ = c + 1;
   }
   for (int c = 0; c < board.live_; ++c) {
@@ -322,7 +332,9 @@ inline std::int64_t PlayMasks(int columns, int rows, const std::uint8_t* cells, 
   int colours = 0;
   for (int v = 1; v < 16; ++v)
     if (counts[v] > 0) index[v] = colours++;
-  const int tabuValue = TabuColour(cells, columns * rows);
+  int tabuValue = 1;  // as TabuColour
+  for (int v = 2; v < 16; ++v)
+    if (counts[v] > counts[tabuValue]) tabuValue = v;
   const int tabu = counts[tabuValue] > 0 ? index[tabuValue] : -1;
   if (colours == 0) colours = 1;
   return PlayAnyColours(std::make_integer_sequence<int, 15>{}, colours, columns, rows, cells, index, tabu,

@@ -18,7 +18,9 @@ bool HasBitInstructions() {
 
 }  // namespace
 
-bool MaskPlayoutTakes(const Shape& shape) { return !shape.path && shape.settled && shape.rows <= 64; }
+bool MaskPlayoutTakes(const Shape& shape) {
+  return !shape.path && shape.settled && shape.rows <= 64 && shape.columns <= 256;
+}
 
 std::int64_t MaskPlayout(const Shape& shape, const std::uint8_t* cells, std::int64_t score, Scoring scoring,
                          std::uint64_t seed, PlayoutBuffers& b) {

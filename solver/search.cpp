@@ -245,7 +245,8 @@ class Search {
       // Expand every node of the level.
       std::atomic<int> nextParent{0};
       std::atomic<bool> stopped{false};
-      const int chunk = std::clamp(current.count / (workers_.count() * 8), 1, 64);
+      // Small shares, so that no thread is left with a long one at the end of the level.
+      const int chunk = std::clamp(current.count / (workers_.count() * 32), 1, rollouts_ > 0 ? 4 : 64);
       for (auto& part : candidates_) part.clear();
       workers_.Run(
           [&](int t) {
