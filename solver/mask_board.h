@@ -94,8 +94,9 @@ class MaskBoard {
     return x & ((x << 1) | (x >> 1) | Mask(column - 1, colour) | Mask(column + 1, colour));
   }
 
-  // After the cells of columns [first, last] changed: the pairs of joining cells (not of the
-  // colour `tabu`) in them and beside them, and from those the joining cells of each column.
+  // After the cells of columns [first, last] changed (none when last is first - 1: then only
+  // first - 1 and first are new neighbours): the pairs of joining cells (not of the colour
+  // `tabu`) in them and beside them, and from those the joining cells of each column.
   // vert_[c] has bit r when rows r and r + 1 of c join; horiz_[c] when row r of c and c + 1 do.
   void Judge(int first, int last, int tabu) {
     std::uint64_t keep[kColours];
@@ -181,7 +182,8 @@ class MaskBoard {
   }
 
   // Removes the group of colour `k` holding `bit` of `column`; returns its size and leaves
-  // the columns whose cells changed in [from, to].
+  // the columns whose cells changed in [from, to] (empty, to == from - 1, when all of them
+  // were emptied).
   int Remove(int column, std::uint64_t bit, int k, int& from, int& to) {
     int lo = 0, hi = 0;
     Grow(column, bit, k, lo, hi);
@@ -199,26 +201,32 @@ class MaskBoard {
     from = lo;
     to = hi;
     if (emptied) {
+      // The columns right of the group keep their cells and their pairs and move left with
+      // them; only the columns the group changed and the seam it leaves are judged again.
       int write = lo;
       for (int c = lo; c < live_; ++c) {
-        bool any = false;
-        for (int j = 0; j < colours_; ++j) any = any || Mask(c, j) != 0;
-        if (!any) continue;
-        if (write != c) {
-          std::memcpy(&Mask(write, 0), &Mask(c, 0), sizeof(std::uint64_t) * colours_);
-          occupied_[write] = occupied_[c];
+        if (occupied_[c] == 0) {
+          total_ -= count_[c];
+        } else {
+          if (write != c) {
+            std::memcpy(&Mask(write, 0), &Mask(c, 0), sizeof(std::uint64_t) * colours_);
+            occupied_[write] = occupied_[c];
+            vert_[write] = vert_[c];
+            horiz_[write] = horiz_[c];
+            join_[write] = join_[c];
+            count_[write] = count_[c];
+          }
+          ++write;
         }
-        ++write;
+        if (c == hi) to = write - 1;
       }
       for (int c = write; c < live_; ++c) {
         std::memset(&Mask(c, 0), 0, sizeof(std::uint64_t) * colours_);
         occupied_[c] = 0;
-        total_ -= count_[c];
         count_[c] = 0;
         join_[c] = vert_[c] = horiz_[c] = 0;
       }
       live_ = write;
-      to = live_ - 1;
     }
     return size;
   }
@@ -305,7 +313,7 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
     int from = 0, to = 0;
     const std::int64_t size = board.Remove(column, bit, k, from, to);
     score += (size - 2) * (size - 2);
-    if (counted && from <= to) board.Judge(from, to, tabu);
+    if (counted) board.Judge(from, to, tabu);
   }
   space.rest = board.CellsLeft();
   return space.rest == 0 ? score + bonus : score;

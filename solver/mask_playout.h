@@ -1,8 +1,8 @@
 #pragma once
 // The playout on settled cluster boards of up to 64 rows, the common case and the one the
 // search spends its time in: each colour is a bit mask per column (bit 0 the bottom cell), so
-// a group grows by shifts, a fall is a squeeze of bits and a move costs a few dozen
-// instructions. It plays by the same policy as the other playouts.
+// a group grows by shifts and a fall is a squeeze of bits, a few hundred instructions a move.
+// It plays by the same policy as the other playouts.
 
 #include <cstdint>
 

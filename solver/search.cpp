@@ -247,6 +247,8 @@ class Search {
       std::atomic<bool> stopped{false};
       // Small shares, so that no thread is left with a long one at the end of the level.
       const int chunk = std::clamp(current.count / (workers_.count() * 32), 1, rollouts_ > 0 ? 4 : 64);
+      // Candidates kept: the beam, with room for the repeats dropped below; no thread needs more.
+      const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
       for (auto& part : candidates_) part.clear();
       workers_.Run(
           [&](int t) {
@@ -307,8 +309,6 @@ class Search {
                   }
                   out.push_back(c);
                 }
-                // Only the best of each thread can make the beam.
-                const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
                 if (out.size() > 4 * keep) {
                   std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
                   out.resize(keep);
@@ -316,7 +316,6 @@ class Search {
               }
             }
             // Trimmed here, on every thread, so that the choice below has little to sort.
-            const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
             if (out.size() > keep) {
               std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
               out.resize(keep);
@@ -340,7 +339,7 @@ class Search {
       all.clear();
       for (auto& part : candidates_) all.insert(all.end(), part.begin(), part.end());
       if (all.empty()) return true;
-      std::size_t take = std::min(all.size(), static_cast<std::size_t>(width) + width / 4 + 8);
+      std::size_t take = std::min(all.size(), keep);
       std::nth_element(all.begin(), all.begin() + (take - 1), all.end(), Better);
       all.resize(take);
       if (full_) {
