@@ -2,7 +2,8 @@
 // The playout on settled cluster boards of up to 64 rows, the common case and the one the
 // search spends its time in: each colour is a bit mask per column (bit 0 the bottom cell), so
 // a group grows by shifts and a fall is a squeeze of bits, a few hundred instructions a move.
-// It plays by the same policy as the other playouts.
+// Like the other playouts it keeps the most frequent colour for last; it draws its moves
+// uniformly from the joining cells of the other colours.
 
 #include <cstdint>
 
