@@ -15,12 +15,36 @@ cleanup() {
   exit "$code"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 300); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
+# A server is used once it has said its number and taken a first connection; one that does
+# neither (seen on a loaded shared machine) is replaced, up to three times.
+start_server() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 1 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || return 1
+  display=:$(head -n 1 "$work/display")
+  command -v xprop >/dev/null || return 0
+  for _ in $(seq 1 50); do
+    xprop -display "$display" -root >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+display=
+for attempt in 1 2 3; do
+  start_server && break
+  echo "X server (try $attempt) did not come up:"
+  cat "$work/xvfb.log"
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=
+  display=
 done
-[ -s "$work/display" ] || { echo "FAIL: the X server did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display") "$@"
+[ -n "$display" ] || { echo "FAIL: the X server did not start"; exit 1; }
+DISPLAY=$display "$@"
