@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own. The server picks a display number no other server
 # holds and says which once it takes connections, so desktop tests started side by side (or
-# by several builds at once) never race for one number. Usage: on_new_display.sh COMMAND...
+# by several builds at once) never race for one number. With --window-manager, openbox runs
+# on it and the command starts once openbox has said it is there.
+# Usage: on_new_display.sh [--window-manager] COMMAND...
 set -euo pipefail
+wm=
+if [ "${1:-}" = --window-manager ]; then
+  wm=1
+  shift
+fi
 work=$(mktemp -d)
 xvfb=
+openbox=
 cleanup() {
   local code=$?
+  [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
@@ -47,4 +56,14 @@ for attempt in 1 2 3; do
   display=
 done
 [ -n "$display" ] || { echo "FAIL: the X server did not start"; exit 1; }
+if [ -n "$wm" ]; then
+  DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
+  openbox=$!
+  up=
+  for _ in $(seq 1 150); do
+    [[ $(xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && up=1 && break
+    sleep 0.1
+  done
+  [ -n "$up" ] || { echo "FAIL: no window manager on $display"; cat "$work/openbox.log"; exit 1; }
+fi
 DISPLAY=$display "$@"

@@ -13,14 +13,6 @@ chmod 700 "$work"
 
 cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-openbox >"$WORK/openbox.log" 2>&1 &
-# The game is started once the window manager has said it is there.
-wm=
-for _ in $(seq 1 150); do
-  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && wm=1 && break
-  sleep 0.1
-done
-[ -n "$wm" ] || { echo "FAIL: no window manager on $DISPLAY"; cat "$WORK/openbox.log"; ls -l /tmp/.X*-lock; exit 1; }
 cd "$WORK"
 "$GAME" >/dev/null 2>&1 &
 pid=$!
@@ -87,4 +79,4 @@ echo "main window hints and the centred version dialog are as asked"
 INSIDE
 # On the X display, whatever the other desktop tests run on.
 WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
-  bash "$(dirname "$0")/on_new_display.sh" bash "$work/inside.sh"
+  bash "$(dirname "$0")/on_new_display.sh" --window-manager bash "$work/inside.sh"
