@@ -22,6 +22,8 @@ struct Candidate {
   std::uint64_t key = 0;  // tie-break: the same for the same child whatever the thread split
   std::int32_t parent = 0;
   std::uint16_t cell = 0;
+  // Judged by the best line known through the parent rather than by its own playout.
+  bool inherited = false;
 };
 
 bool Better(const Candidate& a, const Candidate& b) {
@@ -43,14 +45,28 @@ struct Level {
   std::vector<std::int64_t> score;
   std::vector<std::int32_t> entry;  // in the MoveTree
   std::vector<std::uint64_t> hash;
+  // The best line known from each node (its cells to click, `stride` apart) and its final
+  // score; a node's child on that line is judged by it when its own playout does worse, so
+  // the best line found in a run stays in the beam.
+  std::vector<std::uint16_t> line;
+  std::vector<std::uint16_t> lineLength;
+  std::vector<std::int64_t> lineValue;
+  int stride = 0;
   int count = 0;
-  void Resize(int n, int cellCount) {
+  void Resize(int n, int cellCount, bool lines) {
     cells.resize(static_cast<std::size_t>(n) * cellCount);
     score.resize(n);
     entry.resize(n);
     hash.resize(n);
+    if (lines) {
+      stride = cellCount / 2 + 1;
+      line.resize(static_cast<std::size_t>(n) * stride);
+      lineLength.assign(n, 0);
+      lineValue.resize(n);
+    }
     count = n;
   }
+  std::uint16_t* LineOf(int node) { return line.data() + static_cast<std::size_t>(node) * stride; }
 };
 
 // Up to this many cells a child is judged by a playout from it; above, by its cells (cheaper);
@@ -119,7 +135,7 @@ class Search {
 
   // A beam whose levels and candidates stay within about 3 GB.
   std::int64_t MaxWidth() const {
-    const std::int64_t perNode = 2LL * shape_.cells() + 48LL * 24 + 8LL * (shape_.cells() / 2 + 1);
+    const std::int64_t perNode = 2LL * shape_.cells() + 48LL * 24 + 12LL * (shape_.cells() / 2 + 1);
     return std::max<std::int64_t>(1, 3'000'000'000LL / perNode);
   }
 
@@ -234,11 +250,24 @@ class Search {
     const std::uint64_t seedKey = SeedKey(run);
     MoveTree tree;
     Level current, next;
-    current.Resize(1, n);
+    const bool lines = rollouts_ > 0;
+    current.Resize(1, n, lines);
     std::memcpy(current.cells.data(), root_.data(), static_cast<std::size_t>(n));
     current.score[0] = 0;
     current.entry[0] = -1;
     current.hash[0] = HashCells(root_.data(), n);
+    if (lines) {
+      // Each run starts from the best line of the runs before it.
+      std::lock_guard lock(bestMutex_);
+      if (haveBest_ && best_.complete && !best_.moves.empty() &&
+          best_.moves.size() <= static_cast<std::size_t>(current.stride)) {
+        for (std::size_t i = 0; i < best_.moves.size(); ++i)
+          current.LineOf(0)[i] =
+              static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
+        current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size());
+        current.lineValue[0] = best_.score;
+      }
+    }
 
     std::vector<Candidate> all;
     for (;;) {
@@ -274,6 +303,13 @@ class Search {
                   continue;
                 }
                 eval.SetParent(cells);
+                // The child on the parent's best line: the group holding its first cell.
+                int lineGroup = -1;
+                if (lines && current.lineLength[p] > 0) {
+                  GroupSize(shape_, cells, current.LineOf(p)[0], scratch);
+                  for (std::size_t i = 0; i < groups.size(); ++i)
+                    if (scratch.seen[groups[i].cell] == scratch.stamp) lineGroup = static_cast<int>(i);
+                }
                 for (const Group& g : groups) {
                   Candidate c;
                   c.parent = p;
@@ -300,6 +336,10 @@ class Search {
                         bestPlayout = std::max(bestPlayout, value);
                       }
                       c.eval = bestPlayout;
+                      if (lineGroup >= 0 && &g == &groups[lineGroup] && current.lineValue[p] > c.eval) {
+                        c.eval = current.lineValue[p];
+                        c.inherited = true;
+                      }
                     } else {
                       c.eval = eval.Full(childScore, g, child);
                     }
@@ -359,7 +399,7 @@ class Search {
 
       // Make the chosen children.
       const int count = static_cast<int>(all.size());
-      next.Resize(count, n);
+      next.Resize(count, n, lines);
       const std::int32_t base = static_cast<std::int32_t>(tree.parent.size());
       tree.parent.resize(base + count);
       tree.cell.resize(base + count);
@@ -381,6 +421,7 @@ class Search {
                 tree.parent[base + j] = current.entry[c.parent];
                 tree.cell[base + j] = c.cell;
                 next.hash[j] = full_ ? (c.key ^ seedKey) : HashCells(cells, n);
+                if (lines) KeepLine(current, c, next, j, cells, playouts_[t]);
               }
             }
           },
@@ -388,6 +429,23 @@ class Search {
       if (!full_) DropRepeats(next, n);
       std::swap(current, next);
     }
+  }
+
+  // The best line known from child `j` of `next`, made from candidate `c`: the rest of its
+  // parent's line, or its own playout played again (the same seed plays the same game).
+  void KeepLine(Level& current, const Candidate& c, Level& next, int j, const std::uint8_t* cells,
+                PlayoutBuffers& b) {
+    std::uint16_t* to = next.LineOf(j);
+    if (c.inherited) {
+      const int length = current.lineLength[c.parent] - 1;
+      std::memcpy(to, current.LineOf(c.parent) + 1, sizeof(std::uint16_t) * static_cast<std::size_t>(length));
+      next.lineLength[j] = static_cast<std::uint16_t>(length);
+      next.lineValue[j] = current.lineValue[c.parent];
+      return;
+    }
+    next.lineValue[j] = Playout(shape_, cells, next.score[j], options_.scoring, Mix(c.key), b);
+    std::memcpy(to, b.moves.data(), sizeof(std::uint16_t) * b.moves.size());
+    next.lineLength[j] = static_cast<std::uint16_t>(b.moves.size());
   }
 
   // Keeps the first (best) of the nodes that hold the same position.
