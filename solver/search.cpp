@@ -8,6 +8,7 @@
 
 #include "solver/playout.h"
 #include "solver/position_eval.h"
+#include "solver/seen_positions.h"
 #include "solver/workers.h"
 
 namespace kotari::solver {
@@ -278,6 +279,7 @@ class Search {
       const int chunk = std::clamp(current.count / (workers_.count() * 32), 1, rollouts_ > 0 ? 4 : 64);
       // Candidates kept: the beam, with room for the repeats dropped below; no thread needs more.
       const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
+      if (lines) seen_.Reset(static_cast<std::size_t>(current.count) * 32);
       for (auto& part : candidates_) part.clear();
       workers_.Run(
           [&](int t) {
@@ -325,6 +327,10 @@ class Search {
                       continue;
                     }
                     c.key = HashCells(child, n) ^ seedKey;
+                    const bool onLine = lineGroup >= 0 && &g == &groups[lineGroup];
+                    if (rollouts_ > 0 && !onLine &&
+                        !seen_.FirstTime(c.key ^ Mix(static_cast<std::uint64_t>(childScore))))
+                      continue;
                     if (rollouts_ > 0) {
                       std::int64_t bestPlayout = 0;
                       for (int k = 0; k < rollouts_; ++k) {
@@ -336,7 +342,7 @@ class Search {
                         bestPlayout = std::max(bestPlayout, value);
                       }
                       c.eval = bestPlayout;
-                      if (lineGroup >= 0 && &g == &groups[lineGroup] && current.lineValue[p] > c.eval) {
+                      if (onLine && current.lineValue[p] > c.eval) {
                         c.eval = current.lineValue[p];
                         c.inherited = true;
                       }
@@ -485,6 +491,7 @@ class Search {
   std::vector<std::vector<Candidate>> candidates_;
   std::vector<std::vector<std::uint8_t>> child_;
   std::vector<PlayoutBuffers> playouts_;
+  SeenPositions seen_;
 
   std::mutex bestMutex_;
   Line best_;
