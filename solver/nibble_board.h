@@ -1,0 +1,377 @@
+#pragma once
+// The mask playout for boards of up to 16 rows: a column is one word of sixteen 4-bit cells
+// (bits 0..3 the bottom cell, 0 empty), so a fall is one squeeze per column whatever the
+// colours, and equal neighbours of every colour are found at once by testing nibbles for zero.
+// It plays the games of mask_board.h move for move: the same draws, the joining cells in the
+// same order (columns left to right, bottom up), the same colour kept for last. Compiled
+// twice, see mask_bits.h.
+//
+// A set of cells of a column is a word with the top bit of their nibbles set (bit 4r + 3 for
+// row r from the bottom): what the zero test gives, and what counts and picks work on.
+
+#include <cstdint>
+#include <cstring>
+
+#include "solver/mask_bits.h"
+#include "solver/playout_policy.h"
+
+namespace kotari::solver {
+
+// As MaskPlayoutWithBitInstructions, for boards of up to 16 rows.
+std::int64_t NibblePlayoutWithBitInstructions(int columns, int rows, const std::uint8_t* cells,
+                                              std::int64_t bonus, std::uint64_t seed, MaskSpace& space);
+
+namespace {
+
+constexpr std::uint64_t kNibbleOnes = 0x1111111111111111u;
+constexpr std::uint64_t kNibbleLow = 0x7777777777777777u;
+constexpr std::uint64_t kNibbleTop = 0x8888888888888888u;
+
+// The top bit of each nibble of `v` that is not zero (and other bits below them).
+inline std::uint64_t NonzeroNibblesLoose(std::uint64_t v) { return ((v & kNibbleLow) + kNibbleLow) | v; }
+// The cells among `among` (top bits only) whose nibble of `v` is zero.
+inline std::uint64_t ZeroNibbles(std::uint64_t v, std::uint64_t among) {
+  return ~NonzeroNibblesLoose(v) & among;
+}
+
+// Takes the cells of `gone` out of the column `x`, those above each moving down one place.
+inline std::uint64_t SqueezeNibbles(std::uint64_t x, std::uint64_t gone) {
+#if defined(__BMI2__)
+  return _pext_u64(x, ~((gone >> 3) * 15));
+#else
+  while (gone != 0) {
+    // Highest first, so the places below stay where they were.
+    const int b = 60 - __builtin_clzll(gone);
+    const std::uint64_t low = (std::uint64_t{1} << b) - 1;
+    x = (x & low) | ((x >> 4) & ~low);
+    gone &= low;
+  }
+  return x;
+#endif
+}
+
+// The low nibbles of the eight bytes of `bytes`, the first byte's lowest.
+inline std::uint64_t NibblesOfBytes(std::uint64_t bytes) {
+  std::uint64_t x = bytes & 0x0F0F0F0F0F0F0F0Fu;
+  x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
+  x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+  return (x | x >> 16) & 0xFFFFFFFFu;
+}
+
+// Column `c` of `cells` (`rows` bytes, the top first) as a column word: its cells up to the
+// first empty one from the bottom.
+inline std::uint64_t LoadColumn(const std::uint8_t* cells, int c, int rows) {
+  const std::uint8_t* column = cells + c * rows;
+  std::uint64_t x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The sixteen bytes ending with the column, read as two words; those of the column before
+  // are cut off below.
+  std::uint8_t padded[16] = {};
+  const std::uint8_t* end = column + rows;
+  if ((c + 1) * rows < 16) {
+    std::memcpy(padded + 16 - rows, column, static_cast<std::size_t>(rows));
+    end = padded + 16;
+  }
+  std::uint64_t top = 0, bottom = 0;
+  std::memcpy(&top, end - 16, 8);
+  std::memcpy(&bottom, end - 8, 8);
+  x = NibblesOfBytes(__builtin_bswap64(bottom)) | NibblesOfBytes(__builtin_bswap64(top)) << 32;
+  if (rows < 16) x &= (std::uint64_t{1} << (4 * rows)) - 1;
+  const std::uint64_t empty = ZeroNibbles(x, kNibbleTop);
+  if (empty != 0) x &= ((empty & (~empty + 1)) >> 3) - 1;
+#else
+  for (int r = rows - 1; r >= 0 && column[r] != 0; --r)
+    x |= static_cast<std::uint64_t>(column[r] & 15) << (4 * (rows - 1 - r));
+#endif
+  return x;
+}
+
+class NibbleBoard {
+ public:
+  NibbleBoard(int columns, MaskSpace& space)
+      :  // One empty column each side, so neighbours need no bounds checks.
+        col_(space.masks + 1),
+        g_(space.group + 1),
+        join_(space.joinable),
+        count_(space.joinCount),
+        own_(space.pairs + 1),
+        horiz_(space.pairs + columns + 3),
+        occupied_(space.occupied) {
+    std::memset(space.masks, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2));
+    std::memset(space.group, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2));
+    std::memset(space.pairs, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2) * 2);
+  }
+
+  void Load(int columns, int rows, const std::uint8_t* cells) {
+    for (int c = 0; c < columns; ++c) {
+      if (cells[c * rows + rows - 1] == 0) break;
+      const std::uint64_t x = LoadColumn(cells, c, rows);
+      col_[c] = x;
+      occupied_[c] = NonzeroNibblesLoose(x) & kNibbleTop;
+      live_ = c + 1;
+    }
+  }
+
+  // The colour kept for last: the most frequent one on the board (the lowest on a tie), as
+  // TabuColour counts it.
+  int MostFrequent() const {
+    int counts[16] = {}, pairs[16] = {};
+    for (int c = 0; c < live_; ++c)
+      for (std::uint64_t x = col_[c]; x != 0; x >>= 8) {
+        ++counts[x & 15];
+        ++pairs[x >> 4 & 15];
+      }
+    int best = 1;
+    for (int v = 1; v < 16; ++v) {
+      counts[v] += pairs[v];
+      if (counts[v] > counts[best]) best = v;
+    }
+    return best;
+  }
+
+  int ColourAt(int column, int row) const { return static_cast<int>(col_[column] >> (4 * row) & 15); }
+
+  // Whether the cell at `row` of `column`, of colour `v`, has a neighbour of its colour.
+  bool Joins(int column, int row, int v) const {
+    const int s = 4 * row;
+    const std::uint64_t x = col_[column];
+    const auto at = [s](std::uint64_t y) { return static_cast<int>(y >> s & 15); };
+    return at(x >> 4) == v || at(x << 4) == v || at(col_[column - 1]) == v || at(col_[column + 1]) == v;
+  }
+
+  // After the cells of columns [first, last] changed (none when last is first - 1: then only
+  // first - 1 and first are new neighbours): the pairs of joining cells (not of the colour
+  // whose nibble is repeated in `tabu`; 0 for none) in them and beside them, and from those
+  // the joining cells of each column. horiz_[c] has row r when row r of c and c + 1 join;
+  // own_[c] the cells of c joining one of c above or below it or on its right.
+  void Judge(int first, int last, std::uint64_t tabu) {
+    const int left = first > 0 ? first - 1 : 0;
+    std::uint64_t before = horiz_[left - 1], x = col_[left];
+    for (int c = left; c <= last; ++c) {
+      const std::uint64_t next = col_[c + 1];
+      const std::uint64_t taken = NonzeroNibblesLoose(x ^ tabu) & occupied_[c];
+      const std::uint64_t vert = ZeroNibbles(x ^ (x >> 4), taken & (occupied_[c] >> 4));
+      const std::uint64_t horiz = ZeroNibbles(x ^ next, taken);
+      const std::uint64_t own = vert | (vert << 4) | horiz;
+      own_[c] = own;
+      horiz_[c] = horiz;
+      Count(c, own | before);
+      before = horiz;
+      x = next;
+    }
+    if (last + 1 < live_) Count(last + 1, own_[last + 1] | before);
+  }
+  void JudgeAll(std::uint64_t tabu) {
+    for (int c = 0; c < live_; ++c) count_[c] = 0;
+    total_ = 0;
+    if (live_ > 0) Judge(0, live_ - 1, tabu);
+  }
+
+  void Count(int c, std::uint64_t joining) {
+    const int n = CountBits(joining);
+    total_ += n - count_[c];
+    join_[c] = joining;
+    count_[c] = static_cast<std::uint8_t>(n);
+  }
+
+  // The `n`th joining cell (of those judged): its column and top bit.
+  void Pick(std::uint32_t n, int& column, std::uint64_t& bit) const {
+    int c = 0;
+    while (n >= count_[c]) n -= count_[c++];
+    column = c;
+    bit = NthBit(join_[c], n);
+  }
+
+  // Marks the group holding `bit` of `column`, of the colour whose nibble is repeated in
+  // `colour` (not 0), in g_, over columns [lo, hi].
+  void Grow(int column, std::uint64_t bit, std::uint64_t colour, int& lo, int& hi) {
+    const auto fill = [](std::uint64_t x, std::uint64_t mask) {
+      for (std::uint64_t y; (y = x | (((x << 4) | (x >> 4)) & mask)) != x;) x = y;
+      return x;
+    };
+    // The empty columns beside the board have no cells of any colour.
+    const auto same = [this, colour](int c) { return ZeroNibbles(col_[c] ^ colour, kNibbleTop); };
+    // Most groups spread from their first column to each side without turning back: one
+    // sweep each way finds them, noting whether a column reached touches more cells of the
+    // one it was reached from.
+    const std::uint64_t startMask = same(column);
+    const std::uint64_t start = fill(bit, startMask);
+    g_[column] = start;
+    std::uint64_t turns = 0;
+    int first = column, last = column;
+    for (std::uint64_t from = start, fromMask = startMask;;) {
+      const std::uint64_t mask = same(last + 1), touch = from & mask;
+      if (touch == 0) break;
+      const std::uint64_t x = fill(touch, mask);
+      g_[++last] = x;
+      turns |= x & fromMask & ~from;
+      from = x;
+      fromMask = mask;
+    }
+    for (std::uint64_t from = start, fromMask = startMask;;) {
+      const std::uint64_t mask = same(first - 1), touch = from & mask;
+      if (touch == 0) break;
+      const std::uint64_t x = fill(touch, mask);
+      g_[--first] = x;
+      turns |= x & fromMask & ~from;
+      from = x;
+      fromMask = mask;
+    }
+    if (turns != 0) {
+      // Each column waits to pass what it gained to its neighbours, and waits again each
+      // time it gains cells: at most once per cell of the board.
+      std::uint8_t waiting[16 * 256 + 256];
+      int depth = 0;
+      for (int c = first; c <= last; ++c) waiting[depth++] = static_cast<std::uint8_t>(c);
+      do {
+        const int c = waiting[--depth];
+        const std::uint64_t here = g_[c];
+        const std::uint64_t left = same(c - 1), right = same(c + 1);
+        const std::uint64_t touchLeft = here & left & ~g_[c - 1];
+        const std::uint64_t touchRight = here & right & ~g_[c + 1];
+        if (touchLeft != 0) {
+          g_[c - 1] = fill(g_[c - 1] | touchLeft, left);
+          first = c - 1 < first ? c - 1 : first;
+          waiting[depth++] = static_cast<std::uint8_t>(c - 1);
+        }
+        if (touchRight != 0) {
+          g_[c + 1] = fill(g_[c + 1] | touchRight, right);
+          last = c + 1 > last ? c + 1 : last;
+          waiting[depth++] = static_cast<std::uint8_t>(c + 1);
+        }
+      } while (depth > 0);
+    }
+    lo = first;
+    hi = last;
+  }
+
+  // Removes the group holding `bit` of `column`, of the colour whose nibble is repeated in
+  // `colour`; returns its size and leaves the columns whose cells changed in [from, to]
+  // (empty, to == from - 1, when all of them were emptied).
+  int Remove(int column, std::uint64_t bit, std::uint64_t colour, int& from, int& to) {
+    int lo = 0, hi = 0;
+    Grow(column, bit, colour, lo, hi);
+    int size = 0;
+    bool emptied = false;
+    for (int c = lo; c <= hi; ++c) {
+      const std::uint64_t gone = g_[c];
+      g_[c] = 0;
+      const int n = CountBits(gone);
+      size += n;
+      const std::uint64_t x = SqueezeNibbles(col_[c], gone);
+      col_[c] = x;
+      occupied_[c] = NonzeroNibblesLoose(x) & kNibbleTop;
+      emptied = emptied || x == 0;
+    }
+    from = lo;
+    to = hi;
+    if (emptied) {
+      // The columns right of the group keep their cells and their pairs and move left with
+      // them; only the columns the group changed and the seam it leaves are judged again.
+      int write = lo;
+      for (int c = lo; c < live_; ++c) {
+        if (occupied_[c] == 0) {
+          total_ -= count_[c];
+        } else {
+          if (write != c) {
+            col_[write] = col_[c];
+            occupied_[write] = occupied_[c];
+            own_[write] = own_[c];
+            horiz_[write] = horiz_[c];
+            join_[write] = join_[c];
+            count_[write] = count_[c];
+          }
+          ++write;
+        }
+        if (c == hi) to = write - 1;
+      }
+      for (int c = write; c < live_; ++c) {
+        col_[c] = occupied_[c] = 0;
+        count_[c] = 0;
+        join_[c] = own_[c] = horiz_[c] = 0;
+      }
+      live_ = write;
+    }
+    return size;
+  }
+
+  int CellsLeft() const {
+    int n = 0;
+    for (int c = 0; c < live_; ++c) n += CountBits(occupied_[c]);
+    return n;
+  }
+
+  int live_ = 0;
+  int total_ = 0;  // joining cells judged
+
+ private:
+  std::uint64_t* col_;
+  std::uint64_t* g_;
+  std::uint64_t* join_;
+  std::uint8_t* count_;
+  std::uint64_t* own_;
+  std::uint64_t* horiz_;
+
+ public:
+  std::uint64_t* occupied_;  // the cells of each column
+};
+
+// As PlayMasks (mask_board.h), for boards of up to 16 rows.
+inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells, std::int64_t bonus,
+                                std::uint64_t seed, MaskSpace& space) {
+  NibbleBoard board(columns, space);
+  board.Load(columns, rows, cells);
+  // The colour kept for last as a nibble in every place; 0 once it is given up.
+  std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
+  space.moveCount = 0;
+  Random random{seed | 1};
+  std::int64_t score = 0;
+  // While most cells join, a move is found by drawing cells until one does (a cheap test);
+  // after a run of misses the joining cells are counted, and kept counted to the end.
+  bool counted = false;
+  for (;;) {
+    int column = -1;
+    std::uint64_t bit = 0;
+    if (!counted) {
+      const int kept = static_cast<int>(tabu & 15);
+      for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
+        const std::uint64_t draw = random.Next();
+        const int c =
+            static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
+        const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
+        const int v = board.ColourAt(c, r);
+        if (v == 0 || v == kept || !board.Joins(c, r, v)) continue;
+        column = c;
+        bit = std::uint64_t{8} << (4 * r);
+        break;
+      }
+      if (column < 0) {
+        counted = true;
+        board.JudgeAll(tabu);
+      }
+    }
+    if (column < 0) {
+      if (board.total_ == 0) {
+        // Only the kept colour may be left to take: all that joins now is of it.
+        if (tabu == 0) break;
+        tabu = 0;
+        board.JudgeAll(tabu);
+        if (board.total_ == 0) break;
+      }
+      board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
+    }
+    const int row = __builtin_ctzll(bit) >> 2;
+    space.moves[space.moveCount++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
+    const std::uint64_t colour = static_cast<std::uint64_t>(board.ColourAt(column, row)) * kNibbleOnes;
+    int from = 0, to = 0;
+    const std::int64_t size = board.Remove(column, bit, colour, from, to);
+    score += (size - 2) * (size - 2);
+    if (counted) board.Judge(from, to, tabu);
+  }
+  space.rest = board.CellsLeft();
+  return space.rest == 0 ? score + bonus : score;
+}
+
+}  // namespace
+
+}  // namespace kotari::solver
