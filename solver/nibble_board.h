@@ -50,6 +50,12 @@ inline std::uint64_t SqueezeNibbles(std::uint64_t x, std::uint64_t gone) {
 #endif
 }
 
+// The cells of `mask` reached from those of `x` going up and down within `mask`.
+inline std::uint64_t FillColumn(std::uint64_t x, std::uint64_t mask) {
+  for (std::uint64_t y; (y = x | (((x << 4) | (x >> 4)) & mask)) != x;) x = y;
+  return x;
+}
+
 // The low nibbles of the eight bytes of `bytes`, the first byte's lowest.
 inline std::uint64_t NibblesOfBytes(std::uint64_t bytes) {
   std::uint64_t x = bytes & 0x0F0F0F0F0F0F0F0Fu;
@@ -86,30 +92,38 @@ inline std::uint64_t LoadColumn(const std::uint8_t* cells, int c, int rows) {
   return x;
 }
 
+// The words kept for each column, side by side so that one pointer reaches them all: the
+// board's columns from 0, with an empty one each side so neighbours need no bounds checks.
+enum ColumnWord : int {
+  kCells,     // the 4-bit cells
+  kOccupied,  // the cells there are
+  kOwn,       // the joining cells whose partner is above, below or on the right
+  kRight,     // the cells joining the same row of the next column
+  kJoining,   // the joining cells (own, and those joining the previous column)
+  kGroup,     // the cells of the group being removed
+  kCount,     // how many joining cells
+  kColumnWords = 8
+};
+
 class NibbleBoard {
  public:
-  NibbleBoard(int columns, MaskSpace& space)
-      :  // One empty column each side, so neighbours need no bounds checks.
-        col_(space.masks + 1),
-        g_(space.group + 1),
-        join_(space.joinable),
-        count_(space.joinCount),
-        own_(space.pairs + 1),
-        horiz_(space.pairs + columns + 3),
-        occupied_(space.occupied) {
-    std::memset(space.masks, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2));
-    std::memset(space.group, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2));
-    std::memset(space.pairs, 0, sizeof(std::uint64_t) * static_cast<std::size_t>(columns + 2) * 2);
-  }
+  // `space.masks` holds the columns.
+  explicit NibbleBoard(MaskSpace& space) : w_(space.masks + kColumnWords) {}
+
+  std::uint64_t* At(int c) { return w_ + c * kColumnWords; }
+  const std::uint64_t* At(int c) const { return w_ + c * kColumnWords; }
 
   void Load(int columns, int rows, const std::uint8_t* cells) {
-    for (int c = 0; c < columns; ++c) {
-      if (cells[c * rows + rows - 1] == 0) break;
-      const std::uint64_t x = LoadColumn(cells, c, rows);
-      col_[c] = x;
-      occupied_[c] = NonzeroNibblesLoose(x) & kNibbleTop;
-      live_ = c + 1;
+    std::memset(At(-1), 0, sizeof(std::uint64_t) * kColumnWords);
+    int c = 0;
+    for (; c < columns && cells[c * rows + rows - 1] != 0; ++c) {
+      std::uint64_t* w = At(c);
+      std::memset(w, 0, sizeof(std::uint64_t) * kColumnWords);
+      w[kCells] = LoadColumn(cells, c, rows);
+      w[kOccupied] = NonzeroNibblesLoose(w[kCells]) & kNibbleTop;
     }
+    live_ = c;
+    std::memset(At(c), 0, sizeof(std::uint64_t) * kColumnWords);
   }
 
   // The colour kept for last: the most frequent one on the board (the lowest on a tie), as
@@ -117,7 +131,7 @@ class NibbleBoard {
   int MostFrequent() const {
     int counts[16] = {}, pairs[16] = {};
     for (int c = 0; c < live_; ++c)
-      for (std::uint64_t x = col_[c]; x != 0; x >>= 8) {
+      for (std::uint64_t x = At(c)[kCells]; x != 0; x >>= 8) {
         ++counts[x & 15];
         ++pairs[x >> 4 & 15];
       }
@@ -129,118 +143,133 @@ class NibbleBoard {
     return best;
   }
 
-  int ColourAt(int column, int row) const { return static_cast<int>(col_[column] >> (4 * row) & 15); }
+  int ColourAt(int column, int row) const { return static_cast<int>(At(column)[kCells] >> (4 * row) & 15); }
 
   // Whether the cell at `row` of `column`, of colour `v`, has a neighbour of its colour.
   bool Joins(int column, int row, int v) const {
     const int s = 4 * row;
-    const std::uint64_t x = col_[column];
+    const std::uint64_t* w = At(column);
+    const std::uint64_t x = w[kCells];
     const auto at = [s](std::uint64_t y) { return static_cast<int>(y >> s & 15); };
-    return at(x >> 4) == v || at(x << 4) == v || at(col_[column - 1]) == v || at(col_[column + 1]) == v;
+    return at(x >> 4) == v || at(x << 4) == v || at(w[kCells - kColumnWords]) == v ||
+           at(w[kCells + kColumnWords]) == v;
   }
 
   // After the cells of columns [first, last] changed (none when last is first - 1: then only
   // first - 1 and first are new neighbours): the pairs of joining cells (not of the colour
   // whose nibble is repeated in `tabu`; 0 for none) in them and beside them, and from those
-  // the joining cells of each column. horiz_[c] has row r when row r of c and c + 1 join;
-  // own_[c] the cells of c joining one of c above or below it or on its right.
+  // the joining cells of each column.
   void Judge(int first, int last, std::uint64_t tabu) {
     const int left = first > 0 ? first - 1 : 0;
-    std::uint64_t before = horiz_[left - 1], x = col_[left];
-    for (int c = left; c <= last; ++c) {
-      const std::uint64_t next = col_[c + 1];
-      const std::uint64_t taken = NonzeroNibblesLoose(x ^ tabu) & occupied_[c];
-      const std::uint64_t vert = ZeroNibbles(x ^ (x >> 4), taken & (occupied_[c] >> 4));
-      const std::uint64_t horiz = ZeroNibbles(x ^ next, taken);
-      const std::uint64_t own = vert | (vert << 4) | horiz;
-      own_[c] = own;
-      horiz_[c] = horiz;
-      Count(c, own | before);
-      before = horiz;
+    std::uint64_t* w = At(left);
+    std::uint64_t before = w[kRight - kColumnWords], x = w[kCells];
+    for (int c = left; c <= last; ++c, w += kColumnWords) {
+      const std::uint64_t next = w[kCells + kColumnWords];
+      // An empty cell never pairs with an occupied one, so only the lower cell of a pair
+      // needs to be known occupied.
+      const std::uint64_t taken = NonzeroNibblesLoose(x ^ tabu) & w[kOccupied];
+      const std::uint64_t vert = ZeroNibbles(x ^ (x >> 4), taken);
+      const std::uint64_t right = ZeroNibbles(x ^ next, taken);
+      const std::uint64_t own = vert | (vert << 4) | right;
+      w[kOwn] = own;
+      w[kRight] = right;
+      Count(w, own | before);
+      before = right;
       x = next;
     }
-    if (last + 1 < live_) Count(last + 1, own_[last + 1] | before);
+    if (last + 1 < live_) Count(w, w[kOwn] | before);
   }
   void JudgeAll(std::uint64_t tabu) {
-    for (int c = 0; c < live_; ++c) count_[c] = 0;
+    for (int c = 0; c < live_; ++c) At(c)[kCount] = 0;
     total_ = 0;
     if (live_ > 0) Judge(0, live_ - 1, tabu);
   }
 
-  void Count(int c, std::uint64_t joining) {
+  void Count(std::uint64_t* w, std::uint64_t joining) {
     const int n = CountBits(joining);
-    total_ += n - count_[c];
-    join_[c] = joining;
-    count_[c] = static_cast<std::uint8_t>(n);
+    total_ += n - static_cast<int>(w[kCount]);
+    w[kJoining] = joining;
+    w[kCount] = static_cast<std::uint64_t>(n);
   }
 
   // The `n`th joining cell (of those judged): its column and top bit.
   void Pick(std::uint32_t n, int& column, std::uint64_t& bit) const {
+    const std::uint64_t* w = At(0);
     int c = 0;
-    while (n >= count_[c]) n -= count_[c++];
+    for (; n >= w[kCount]; ++c, w += kColumnWords) n -= static_cast<std::uint32_t>(w[kCount]);
     column = c;
-    bit = NthBit(join_[c], n);
+    bit = NthBit(w[kJoining], n);
+  }
+
+  // Completes the group marked in columns [first, last] (each column's part filled up and
+  // down), widening the range to its columns.
+  void Spread(std::uint64_t colour, int& first, int& last) {
+    const auto same = [colour](const std::uint64_t* w) {
+      return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
+    };
+    // Each column waits to pass what it gained to its neighbours, and waits again each
+    // time it gains cells: at most once per cell of the board.
+    std::uint8_t waiting[16 * 256 + 256];
+    int depth = 0;
+    for (int c = first; c <= last; ++c) waiting[depth++] = static_cast<std::uint8_t>(c);
+    do {
+      const int c = waiting[--depth];
+      std::uint64_t* const here = At(c);
+      std::uint64_t* const l = here - kColumnWords;
+      std::uint64_t* const r = here + kColumnWords;
+      const std::uint64_t left = same(l), right = same(r);
+      const std::uint64_t touchLeft = here[kGroup] & left & ~l[kGroup];
+      const std::uint64_t touchRight = here[kGroup] & right & ~r[kGroup];
+      if (touchLeft != 0) {
+        l[kGroup] = FillColumn(l[kGroup] | touchLeft, left);
+        first = c - 1 < first ? c - 1 : first;
+        waiting[depth++] = static_cast<std::uint8_t>(c - 1);
+      }
+      if (touchRight != 0) {
+        r[kGroup] = FillColumn(r[kGroup] | touchRight, right);
+        last = c + 1 > last ? c + 1 : last;
+        waiting[depth++] = static_cast<std::uint8_t>(c + 1);
+      }
+    } while (depth > 0);
   }
 
   // Marks the group holding `bit` of `column`, of the colour whose nibble is repeated in
-  // `colour` (not 0), in g_, over columns [lo, hi].
+  // `colour` (not 0), over columns [lo, hi].
   void Grow(int column, std::uint64_t bit, std::uint64_t colour, int& lo, int& hi) {
-    const auto fill = [](std::uint64_t x, std::uint64_t mask) {
-      for (std::uint64_t y; (y = x | (((x << 4) | (x >> 4)) & mask)) != x;) x = y;
-      return x;
-    };
     // The empty columns beside the board have no cells of any colour.
-    const auto same = [this, colour](int c) { return ZeroNibbles(col_[c] ^ colour, kNibbleTop); };
+    const auto same = [colour](const std::uint64_t* w) {
+      return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
+    };
     // Most groups spread from their first column to each side without turning back: one
     // sweep each way finds them, noting whether a column reached touches more cells of the
     // one it was reached from.
-    const std::uint64_t startMask = same(column);
-    const std::uint64_t start = fill(bit, startMask);
-    g_[column] = start;
+    std::uint64_t* const w = At(column);
+    const std::uint64_t startMask = same(w);
+    const std::uint64_t start = FillColumn(bit, startMask);
+    w[kGroup] = start;
     std::uint64_t turns = 0;
     int first = column, last = column;
-    for (std::uint64_t from = start, fromMask = startMask;;) {
-      const std::uint64_t mask = same(last + 1), touch = from & mask;
+    for (std::uint64_t from = start, fromMask = startMask, *n = w + kColumnWords;; n += kColumnWords) {
+      const std::uint64_t mask = same(n), touch = from & mask;
       if (touch == 0) break;
-      const std::uint64_t x = fill(touch, mask);
-      g_[++last] = x;
+      const std::uint64_t x = FillColumn(touch, mask);
+      n[kGroup] = x;
+      ++last;
       turns |= x & fromMask & ~from;
       from = x;
       fromMask = mask;
     }
-    for (std::uint64_t from = start, fromMask = startMask;;) {
-      const std::uint64_t mask = same(first - 1), touch = from & mask;
+    for (std::uint64_t from = start, fromMask = startMask, *n = w - kColumnWords;; n -= kColumnWords) {
+      const std::uint64_t mask = same(n), touch = from & mask;
       if (touch == 0) break;
-      const std::uint64_t x = fill(touch, mask);
-      g_[--first] = x;
+      const std::uint64_t x = FillColumn(touch, mask);
+      n[kGroup] = x;
+      --first;
       turns |= x & fromMask & ~from;
       from = x;
       fromMask = mask;
     }
-    if (turns != 0) {
-      // Each column waits to pass what it gained to its neighbours, and waits again each
-      // time it gains cells: at most once per cell of the board.
-      std::uint8_t waiting[16 * 256 + 256];
-      int depth = 0;
-      for (int c = first; c <= last; ++c) waiting[depth++] = static_cast<std::uint8_t>(c);
-      do {
-        const int c = waiting[--depth];
-        const std::uint64_t here = g_[c];
-        const std::uint64_t left = same(c - 1), right = same(c + 1);
-        const std::uint64_t touchLeft = here & left & ~g_[c - 1];
-        const std::uint64_t touchRight = here & right & ~g_[c + 1];
-        if (touchLeft != 0) {
-          g_[c - 1] = fill(g_[c - 1] | touchLeft, left);
-          first = c - 1 < first ? c - 1 : first;
-          waiting[depth++] = static_cast<std::uint8_t>(c - 1);
-        }
-        if (touchRight != 0) {
-          g_[c + 1] = fill(g_[c + 1] | touchRight, right);
-          last = c + 1 > last ? c + 1 : last;
-          waiting[depth++] = static_cast<std::uint8_t>(c + 1);
-        }
-      } while (depth > 0);
-    }
+    if (turns != 0) Spread(colour, first, last);
     lo = first;
     hi = last;
   }
@@ -253,14 +282,14 @@ class NibbleBoard {
     Grow(column, bit, colour, lo, hi);
     int size = 0;
     bool emptied = false;
-    for (int c = lo; c <= hi; ++c) {
-      const std::uint64_t gone = g_[c];
-      g_[c] = 0;
-      const int n = CountBits(gone);
-      size += n;
-      const std::uint64_t x = SqueezeNibbles(col_[c], gone);
-      col_[c] = x;
-      occupied_[c] = NonzeroNibblesLoose(x) & kNibbleTop;
+    std::uint64_t* w = At(lo);
+    for (int c = lo; c <= hi; ++c, w += kColumnWords) {
+      const std::uint64_t gone = w[kGroup];
+      w[kGroup] = 0;
+      size += CountBits(gone);
+      const std::uint64_t x = SqueezeNibbles(w[kCells], gone);
+      w[kCells] = x;
+      w[kOccupied] = NonzeroNibblesLoose(x) & kNibbleTop;
       emptied = emptied || x == 0;
     }
     from = lo;
@@ -270,26 +299,17 @@ class NibbleBoard {
       // them; only the columns the group changed and the seam it leaves are judged again.
       int write = lo;
       for (int c = lo; c < live_; ++c) {
-        if (occupied_[c] == 0) {
-          total_ -= count_[c];
+        const std::uint64_t* const v = At(c);
+        if (v[kCells] == 0) {
+          total_ -= static_cast<int>(v[kCount]);
         } else {
-          if (write != c) {
-            col_[write] = col_[c];
-            occupied_[write] = occupied_[c];
-            own_[write] = own_[c];
-            horiz_[write] = horiz_[c];
-            join_[write] = join_[c];
-            count_[write] = count_[c];
-          }
+          if (write != c) std::memcpy(At(write), v, sizeof(std::uint64_t) * kColumnWords);
           ++write;
         }
         if (c == hi) to = write - 1;
       }
-      for (int c = write; c < live_; ++c) {
-        col_[c] = occupied_[c] = 0;
-        count_[c] = 0;
-        join_[c] = own_[c] = horiz_[c] = 0;
-      }
+      std::memset(At(write), 0,
+                  sizeof(std::uint64_t) * kColumnWords * static_cast<std::size_t>(live_ - write));
       live_ = write;
     }
     return size;
@@ -297,7 +317,7 @@ class NibbleBoard {
 
   int CellsLeft() const {
     int n = 0;
-    for (int c = 0; c < live_; ++c) n += CountBits(occupied_[c]);
+    for (int c = 0; c < live_; ++c) n += CountBits(At(c)[kOccupied]);
     return n;
   }
 
@@ -305,21 +325,13 @@ class NibbleBoard {
   int total_ = 0;  // joining cells judged
 
  private:
-  std::uint64_t* col_;
-  std::uint64_t* g_;
-  std::uint64_t* join_;
-  std::uint8_t* count_;
-  std::uint64_t* own_;
-  std::uint64_t* horiz_;
-
- public:
-  std::uint64_t* occupied_;  // the cells of each column
+  std::uint64_t* w_;
 };
 
 // As PlayMasks (mask_board.h), for boards of up to 16 rows.
 inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells, std::int64_t bonus,
                                 std::uint64_t seed, MaskSpace& space) {
-  NibbleBoard board(columns, space);
+  NibbleBoard board(space);
   board.Load(columns, rows, cells);
   // The colour kept for last as a nibble in every place; 0 once it is given up.
   std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
