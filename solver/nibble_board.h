@@ -145,14 +145,17 @@ class NibbleBoard {
 
   int ColourAt(int column, int row) const { return static_cast<int>(At(column)[kCells] >> (4 * row) & 15); }
 
-  // Whether the cell at `row` of `column`, of colour `v`, has a neighbour of its colour.
-  bool Joins(int column, int row, int v) const {
+  // Whether the cell at `row` of `column` is there, is not of the colour `kept` and has a
+  // neighbour of its colour.
+  bool Joins(int column, int row, int kept) const {
     const int s = 4 * row;
     const std::uint64_t* w = At(column);
     const std::uint64_t x = w[kCells];
     const auto at = [s](std::uint64_t y) { return static_cast<int>(y >> s & 15); };
-    return at(x >> 4) == v || at(x << 4) == v || at(w[kCells - kColumnWords]) == v ||
-           at(w[kCells + kColumnWords]) == v;
+    const int v = at(x);
+    return v != 0 && v != kept &&
+           (at(x >> 4) == v || at(x << 4) == v || at(w[kCells - kColumnWords]) == v ||
+            at(w[kCells + kColumnWords]) == v);
   }
 
   // After the cells of columns [first, last] changed (none when last is first - 1: then only
@@ -192,13 +195,23 @@ class NibbleBoard {
     w[kCount] = static_cast<std::uint64_t>(n);
   }
 
-  // The `n`th joining cell (of those judged): its column and top bit.
+  // The `n`th joining cell (of those judged): its column and top bit. Counted from the end
+  // nearer to it.
   void Pick(std::uint32_t n, int& column, std::uint64_t& bit) const {
-    const std::uint64_t* w = At(0);
-    int c = 0;
-    for (; n >= w[kCount]; ++c, w += kColumnWords) n -= static_cast<std::uint32_t>(w[kCount]);
-    column = c;
-    bit = NthBit(w[kJoining], n);
+    if (2 * n < static_cast<std::uint32_t>(total_)) {
+      const std::uint64_t* w = At(0);
+      int c = 0;
+      for (; n >= w[kCount]; ++c, w += kColumnWords) n -= static_cast<std::uint32_t>(w[kCount]);
+      column = c;
+      bit = NthBit(w[kJoining], n);
+    } else {
+      std::uint32_t m = static_cast<std::uint32_t>(total_) - 1 - n;
+      int c = live_ - 1;
+      const std::uint64_t* w = At(c);
+      for (; m >= w[kCount]; --c, w -= kColumnWords) m -= static_cast<std::uint32_t>(w[kCount]);
+      column = c;
+      bit = NthBit(w[kJoining], static_cast<std::uint32_t>(w[kCount]) - 1 - m);
+    }
   }
 
   // Completes the group marked in columns [first, last] (each column's part filled up and
@@ -335,51 +348,49 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   board.Load(columns, rows, cells);
   // The colour kept for last as a nibble in every place; 0 once it is given up.
   std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
-  space.moveCount = 0;
   Random random{seed | 1};
   std::int64_t score = 0;
-  // While most cells join, a move is found by drawing cells until one does (a cheap test);
-  // after a run of misses the joining cells are counted, and kept counted to the end.
-  bool counted = false;
-  for (;;) {
-    int column = -1;
-    std::uint64_t bit = 0;
-    if (!counted) {
-      const int kept = static_cast<int>(tabu & 15);
-      for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
-        const std::uint64_t draw = random.Next();
-        const int c =
-            static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
-        const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
-        const int v = board.ColourAt(c, r);
-        if (v == 0 || v == kept || !board.Joins(c, r, v)) continue;
-        column = c;
-        bit = std::uint64_t{8} << (4 * r);
-        break;
-      }
-      if (column < 0) {
-        counted = true;
-        board.JudgeAll(tabu);
-      }
-    }
-    if (column < 0) {
-      if (board.total_ == 0) {
-        // Only the kept colour may be left to take: all that joins now is of it.
-        if (tabu == 0) break;
-        tabu = 0;
-        board.JudgeAll(tabu);
-        if (board.total_ == 0) break;
-      }
-      board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
-    }
+  int moves = 0;
+  int from = 0, to = 0;
+  const auto play = [&](int column, std::uint64_t bit) {
     const int row = __builtin_ctzll(bit) >> 2;
-    space.moves[space.moveCount++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
+    space.moves[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
     const std::uint64_t colour = static_cast<std::uint64_t>(board.ColourAt(column, row)) * kNibbleOnes;
-    int from = 0, to = 0;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
-    if (counted) board.Judge(from, to, tabu);
+  };
+  // While most cells join, a move is found by drawing cells until one does (a cheap test);
+  // after a run of misses the joining cells are counted, and kept counted to the end.
+  const int kept = static_cast<int>(tabu & 15);
+  for (bool found = true; found;) {
+    found = false;
+    for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
+      const std::uint64_t draw = random.Next();
+      const int c = static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
+      const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
+      if (board.Joins(c, r, kept)) {
+        play(c, std::uint64_t{8} << (4 * r));
+        found = true;
+        break;
+      }
+    }
   }
+  board.JudgeAll(tabu);
+  for (;;) {
+    if (board.total_ == 0) {
+      // Only the kept colour may be left to take: all that joins now is of it.
+      if (tabu == 0) break;
+      tabu = 0;
+      board.JudgeAll(tabu);
+      if (board.total_ == 0) break;
+    }
+    int column = 0;
+    std::uint64_t bit = 0;
+    board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
+    play(column, bit);
+    board.Judge(from, to, tabu);
+  }
+  space.moveCount = moves;
   space.rest = board.CellsLeft();
   return space.rest == 0 ? score + bonus : score;
 }
