@@ -118,7 +118,7 @@ class MaskBoard {
       const int c = waiting[--depth];
       queued[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
       const std::uint64_t here = g_[c];
-      for (const int n : {c - 1, c + 1}) {
+      for (int n = c - 1; n <= c + 1; n += 2) {
         if (n < 0 || n >= live_) continue;
         const std::uint64_t touch = here & Mask(n, k) & ~g_[n];
         if (touch == 0) continue;
