@@ -97,9 +97,9 @@ inline std::uint64_t LoadColumn(const std::uint8_t* cells, int c, int rows) {
 enum ColumnWord : int {
   kCells,     // the 4-bit cells
   kOccupied,  // the cells there are
-  kOwn,       // the joining cells whose partner is above, below or on the right
+  kVert,      // the joining cells whose partner is above or below
   kRight,     // the cells joining the same row of the next column
-  kJoining,   // the joining cells (own, and those joining the previous column)
+  kJoining,   // the joining cells
   kGroup,     // the cells of the group being removed
   kCount,     // how many joining cells
   kColumnWords = 8
@@ -113,14 +113,16 @@ class NibbleBoard {
   std::uint64_t* At(int c) { return w_ + c * kColumnWords; }
   const std::uint64_t* At(int c) const { return w_ + c * kColumnWords; }
 
+  // Only the words read before they are written are set: the cells, and no group; the empty
+  // columns beside the board are empty in every word.
   void Load(int columns, int rows, const std::uint8_t* cells) {
     std::memset(At(-1), 0, sizeof(std::uint64_t) * kColumnWords);
     int c = 0;
     for (; c < columns && cells[c * rows + rows - 1] != 0; ++c) {
       std::uint64_t* w = At(c);
-      std::memset(w, 0, sizeof(std::uint64_t) * kColumnWords);
       w[kCells] = LoadColumn(cells, c, rows);
       w[kOccupied] = NonzeroNibblesLoose(w[kCells]) & kNibbleTop;
+      w[kGroup] = 0;
     }
     live_ = c;
     std::memset(At(c), 0, sizeof(std::uint64_t) * kColumnWords);
@@ -129,16 +131,21 @@ class NibbleBoard {
   // The colour kept for last: the most frequent one on the board (the lowest on a tie), as
   // TabuColour counts it.
   int MostFrequent() const {
-    int counts[16] = {}, pairs[16] = {};
+    int counts[4][16] = {};
     for (int c = 0; c < live_; ++c)
-      for (std::uint64_t x = At(c)[kCells]; x != 0; x >>= 8) {
-        ++counts[x & 15];
-        ++pairs[x >> 4 & 15];
+      for (std::uint64_t x = At(c)[kCells]; x != 0; x >>= 16) {
+        ++counts[0][x & 15];
+        ++counts[1][x >> 4 & 15];
+        ++counts[2][x >> 8 & 15];
+        ++counts[3][x >> 12 & 15];
       }
-    int best = 1;
+    int best = 1, most = 0;
     for (int v = 1; v < 16; ++v) {
-      counts[v] += pairs[v];
-      if (counts[v] > counts[best]) best = v;
+      const int n = counts[0][v] + counts[1][v] + counts[2][v] + counts[3][v];
+      if (n > most) {
+        best = v;
+        most = n;
+      }
     }
     return best;
   }
@@ -161,26 +168,36 @@ class NibbleBoard {
   // After the cells of columns [first, last] changed (none when last is first - 1: then only
   // first - 1 and first are new neighbours): the pairs of joining cells (not of the colour
   // whose nibble is repeated in `tabu`; 0 for none) in them and beside them, and from those
-  // the joining cells of each column.
+  // the joining cells of each column. The column left of them keeps its cells, so only its
+  // pairs on the right are new.
   void Judge(int first, int last, std::uint64_t tabu) {
-    const int left = first > 0 ? first - 1 : 0;
-    std::uint64_t* w = At(left);
-    std::uint64_t before = w[kRight - kColumnWords], x = w[kCells];
-    for (int c = left; c <= last; ++c, w += kColumnWords) {
+    std::uint64_t* w = At(first);
+    std::uint64_t x = w[kCells];
+    // An empty cell never pairs with an occupied one, so only the lower cell of a pair needs
+    // to be known occupied.
+    const auto taken = [tabu](const std::uint64_t* v) {
+      return NonzeroNibblesLoose(v[kCells] ^ tabu) & v[kOccupied];
+    };
+    std::uint64_t before = 0;
+    if (first > 0) {
+      std::uint64_t* const left = w - kColumnWords;
+      before = ZeroNibbles(left[kCells] ^ x, taken(left));
+      left[kRight] = before;
+      Count(left, left[kVert] | before | left[kRight - kColumnWords]);
+    }
+    for (int c = first; c <= last; ++c, w += kColumnWords) {
       const std::uint64_t next = w[kCells + kColumnWords];
-      // An empty cell never pairs with an occupied one, so only the lower cell of a pair
-      // needs to be known occupied.
-      const std::uint64_t taken = NonzeroNibblesLoose(x ^ tabu) & w[kOccupied];
-      const std::uint64_t vert = ZeroNibbles(x ^ (x >> 4), taken);
-      const std::uint64_t right = ZeroNibbles(x ^ next, taken);
-      const std::uint64_t own = vert | (vert << 4) | right;
-      w[kOwn] = own;
+      const std::uint64_t mine = taken(w);
+      const std::uint64_t up = ZeroNibbles(x ^ (x >> 4), mine);
+      const std::uint64_t vert = up | (up << 4);
+      const std::uint64_t right = ZeroNibbles(x ^ next, mine);
+      w[kVert] = vert;
       w[kRight] = right;
-      Count(w, own | before);
+      Count(w, vert | right | before);
       before = right;
       x = next;
     }
-    if (last + 1 < live_) Count(w, w[kOwn] | before);
+    if (last + 1 < live_) Count(w, w[kVert] | w[kRight] | before);
   }
   void JudgeAll(std::uint64_t tabu) {
     for (int c = 0; c < live_; ++c) At(c)[kCount] = 0;
@@ -321,8 +338,8 @@ class NibbleBoard {
         }
         if (c == hi) to = write - 1;
       }
-      std::memset(At(write), 0,
-                  sizeof(std::uint64_t) * kColumnWords * static_cast<std::size_t>(live_ - write));
+      // The board only narrows: the column after the last is the only one read again.
+      std::memset(At(write), 0, sizeof(std::uint64_t) * kColumnWords);
       live_ = write;
     }
     return size;
