@@ -102,6 +102,7 @@ enum ColumnWord : int {
   kJoining,   // the joining cells
   kGroup,     // the cells of the group being removed
   kCount,     // how many joining cells
+  kBefore,    // the cells before the last move
   kColumnWords = 8
 };
 
@@ -231,8 +232,8 @@ class NibbleBoard {
     }
   }
 
-  // Completes the group marked in columns [first, last] (each column's part filled up and
-  // down), widening the range to its columns.
+  // Completes the group marked in the group words of columns [first, last] (each column's
+  // part filled up and down), widening the range to its columns.
   void Spread(std::uint64_t colour, int& first, int& last) {
     const auto same = [colour](const std::uint64_t* w) {
       return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
@@ -263,72 +264,81 @@ class NibbleBoard {
     } while (depth > 0);
   }
 
-  // Marks the group holding `bit` of `column`, of the colour whose nibble is repeated in
-  // `colour` (not 0), over columns [lo, hi].
-  void Grow(int column, std::uint64_t bit, std::uint64_t colour, int& lo, int& hi) {
+  // Removes the group holding `bit` of `column`, of the colour whose nibble is repeated in
+  // `colour` (not 0); returns its size and leaves the columns whose cells changed in
+  // [from, to] (empty, to == from - 1, when all of them were emptied).
+  int Remove(int column, std::uint64_t bit, std::uint64_t colour, int& from, int& to) {
     // The empty columns beside the board have no cells of any colour.
     const auto same = [colour](const std::uint64_t* w) {
       return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
     };
+    int size = 0;
+    bool emptied = false;
+    // The cells of `gone` leave column `w`, whose cells before are kept until the group is
+    // known whole.
+    const auto take = [&size, &emptied](std::uint64_t* w, std::uint64_t gone) {
+      const std::uint64_t x = w[kCells];
+      w[kBefore] = x;
+      const std::uint64_t left = SqueezeNibbles(x, gone);
+      w[kCells] = left;
+      w[kOccupied] = NonzeroNibblesLoose(left) & kNibbleTop;
+      size += CountBits(gone);
+      emptied = emptied || left == 0;
+    };
     // Most groups spread from their first column to each side without turning back: one
-    // sweep each way finds them, noting whether a column reached touches more cells of the
-    // one it was reached from.
+    // sweep each way finds them, and each column's part leaves it as soon as it is known
+    // (the sweep needs only the column ahead). A column reached that touches more cells of
+    // the one it was reached from is a turn.
     std::uint64_t* const w = At(column);
     const std::uint64_t startMask = same(w);
     const std::uint64_t start = FillColumn(bit, startMask);
-    w[kGroup] = start;
+    take(w, start);
     std::uint64_t turns = 0;
     int first = column, last = column;
-    for (std::uint64_t from = start, fromMask = startMask, *n = w + kColumnWords;; n += kColumnWords) {
-      const std::uint64_t mask = same(n), touch = from & mask;
+    for (std::uint64_t reached = start, fromMask = startMask, *n = w + kColumnWords;; n += kColumnWords) {
+      const std::uint64_t mask = same(n), touch = reached & mask;
       if (touch == 0) break;
       const std::uint64_t x = FillColumn(touch, mask);
-      n[kGroup] = x;
+      take(n, x);
       ++last;
-      turns |= x & fromMask & ~from;
-      from = x;
+      turns |= x & fromMask & ~reached;
+      reached = x;
       fromMask = mask;
     }
-    for (std::uint64_t from = start, fromMask = startMask, *n = w - kColumnWords;; n -= kColumnWords) {
-      const std::uint64_t mask = same(n), touch = from & mask;
+    for (std::uint64_t reached = start, fromMask = startMask, *n = w - kColumnWords;; n -= kColumnWords) {
+      const std::uint64_t mask = same(n), touch = reached & mask;
       if (touch == 0) break;
       const std::uint64_t x = FillColumn(touch, mask);
-      n[kGroup] = x;
+      take(n, x);
       --first;
-      turns |= x & fromMask & ~from;
-      from = x;
+      turns |= x & fromMask & ~reached;
+      reached = x;
       fromMask = mask;
     }
-    if (turns != 0) Spread(colour, first, last);
-    lo = first;
-    hi = last;
-  }
-
-  // Removes the group holding `bit` of `column`, of the colour whose nibble is repeated in
-  // `colour`; returns its size and leaves the columns whose cells changed in [from, to]
-  // (empty, to == from - 1, when all of them were emptied).
-  int Remove(int column, std::uint64_t bit, std::uint64_t colour, int& from, int& to) {
-    int lo = 0, hi = 0;
-    Grow(column, bit, colour, lo, hi);
-    int size = 0;
-    bool emptied = false;
-    std::uint64_t* w = At(lo);
-    for (int c = lo; c <= hi; ++c, w += kColumnWords) {
-      const std::uint64_t gone = w[kGroup];
-      w[kGroup] = 0;
-      size += CountBits(gone);
-      const std::uint64_t x = SqueezeNibbles(w[kCells], gone);
-      w[kCells] = x;
-      w[kOccupied] = NonzeroNibblesLoose(x) & kNibbleTop;
-      emptied = emptied || x == 0;
+    if (turns != 0) {
+      // A group that turns back: the columns get their cells again, the group is marked
+      // whole in the group words and then taken.
+      for (std::uint64_t* v = At(first); v <= At(last); v += kColumnWords) {
+        v[kCells] = v[kBefore];
+        v[kOccupied] = NonzeroNibblesLoose(v[kCells]) & kNibbleTop;
+      }
+      size = 0;
+      emptied = false;
+      w[kGroup] = start;
+      first = last = column;
+      Spread(colour, first, last);
+      for (std::uint64_t* v = At(first); v <= At(last); v += kColumnWords) {
+        take(v, v[kGroup]);
+        v[kGroup] = 0;
+      }
     }
-    from = lo;
-    to = hi;
+    from = first;
+    to = last;
     if (emptied) {
       // The columns right of the group keep their cells and their pairs and move left with
       // them; only the columns the group changed and the seam it leaves are judged again.
-      int write = lo;
-      for (int c = lo; c < live_; ++c) {
+      int write = first;
+      for (int c = first; c < live_; ++c) {
         const std::uint64_t* const v = At(c);
         if (v[kCells] == 0) {
           total_ -= static_cast<int>(v[kCount]);
@@ -336,7 +346,7 @@ class NibbleBoard {
           if (write != c) std::memcpy(At(write), v, sizeof(std::uint64_t) * kColumnWords);
           ++write;
         }
-        if (c == hi) to = write - 1;
+        if (c == last) to = write - 1;
       }
       // The board only narrows: the column after the last is the only one read again.
       std::memset(At(write), 0, sizeof(std::uint64_t) * kColumnWords);
@@ -368,44 +378,46 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   Random random{seed | 1};
   std::int64_t score = 0;
   int moves = 0;
-  int from = 0, to = 0;
-  const auto play = [&](int column, std::uint64_t bit) {
+  const int kept = static_cast<int>(tabu & 15);
+  // While most cells join, a move is found by drawing cells until one does (a cheap test);
+  // after a run of misses the joining cells are counted, and kept counted to the end.
+  for (bool counted = false;;) {
+    int column = -1;
+    std::uint64_t bit = 0;
+    if (!counted) {
+      for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
+        const std::uint64_t draw = random.Next();
+        const int c =
+            static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
+        const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
+        if (board.Joins(c, r, kept)) {
+          column = c;
+          bit = std::uint64_t{8} << (4 * r);
+          break;
+        }
+      }
+      if (column < 0) {
+        counted = true;
+        board.JudgeAll(tabu);
+        continue;
+      }
+    } else {
+      if (board.total_ == 0) {
+        // Only the kept colour may be left to take: all that joins now is of it.
+        if (tabu == 0) break;
+        tabu = 0;
+        board.JudgeAll(tabu);
+        if (board.total_ == 0) break;
+      }
+      board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
+    }
     const int row = __builtin_ctzll(bit) >> 2;
     space.moves[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
     const std::uint64_t colour = static_cast<std::uint64_t>(board.ColourAt(column, row)) * kNibbleOnes;
+    int from = 0, to = 0;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
-  };
-  // While most cells join, a move is found by drawing cells until one does (a cheap test);
-  // after a run of misses the joining cells are counted, and kept counted to the end.
-  const int kept = static_cast<int>(tabu & 15);
-  for (bool found = true; found;) {
-    found = false;
-    for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
-      const std::uint64_t draw = random.Next();
-      const int c = static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
-      const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
-      if (board.Joins(c, r, kept)) {
-        play(c, std::uint64_t{8} << (4 * r));
-        found = true;
-        break;
-      }
-    }
-  }
-  board.JudgeAll(tabu);
-  for (;;) {
-    if (board.total_ == 0) {
-      // Only the kept colour may be left to take: all that joins now is of it.
-      if (tabu == 0) break;
-      tabu = 0;
-      board.JudgeAll(tabu);
-      if (board.total_ == 0) break;
-    }
-    int column = 0;
-    std::uint64_t bit = 0;
-    board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
-    play(column, bit);
-    board.Judge(from, to, tabu);
+    if (counted) board.Judge(from, to, tabu);
   }
   space.moveCount = moves;
   space.rest = board.CellsLeft();
