@@ -100,7 +100,7 @@ enum ColumnWord : int {
   kVert,      // the joining cells whose partner is above or below
   kRight,     // the cells joining the same row of the next column
   kJoining,   // the joining cells
-  kGroup,     // the cells of the group being removed
+  kGroup,     // the cells of a group that turns back, while it is marked
   kCount,     // how many joining cells
   kBefore,    // the cells before the last move
   kColumnWords = 8
@@ -108,7 +108,7 @@ enum ColumnWord : int {
 
 class NibbleBoard {
  public:
-  // `space.masks` holds the columns.
+  // The columns are kept in `space.masks`, kColumnWords of its words each.
   explicit NibbleBoard(MaskSpace& space) : w_(space.masks + kColumnWords) {}
 
   std::uint64_t* At(int c) { return w_ + c * kColumnWords; }
@@ -130,7 +130,7 @@ class NibbleBoard {
   }
 
   // The colour kept for last: the most frequent one on the board (the lowest on a tie), as
-  // TabuColour counts it.
+  // TabuColour finds it on a settled board.
   int MostFrequent() const {
     int counts[4][16] = {};
     for (int c = 0; c < live_; ++c)
