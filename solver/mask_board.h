@@ -1,34 +1,15 @@
 #pragma once
-// The mask playout itself. It is compiled twice, once for any x86-64 (or other) processor and
-// once with the bit instructions of newer ones (popcnt, pext), and the caller picks one when
-// it starts; so everything here has internal linkage, uses only compiler builtins and raw
-// memory, and no copy of an inline library function built for the newer processors can be
-// shared with code that runs on the older ones.
+// The mask playout itself: one bit mask per colour and column (bit 0 the bottom cell), for
+// boards of up to 64 rows. Compiled twice, see mask_bits.h.
 
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
-#if defined(__BMI2__)
-#include <immintrin.h>
-#endif
-
+#include "solver/mask_bits.h"
 #include "solver/playout_policy.h"
 
 namespace kotari::solver {
-
-// The memory a mask playout works in, sized for its board (see PlayoutBuffers).
-struct MaskSpace {
-  std::uint64_t* masks;     // (columns + 2) * 15 words
-  std::uint64_t* group;     // columns + 2 words
-  std::uint64_t* joinable;  // columns + 1 words
-  std::uint8_t* joinCount;  // columns + 1 bytes
-  std::uint64_t* pairs;     // (columns + 2) * 2 words
-  std::uint64_t* occupied;  // columns words
-  std::uint16_t* moves;     // columns * rows / 2 + 1 entries
-  int moveCount;
-  int rest;
-};
 
 // A settled cluster board of up to 64 rows, `cells` column-major with row 0 at the top;
 // `bonus` is added when it is cleared. Returns the score gained; fills `space.moves`.
@@ -36,35 +17,6 @@ std::int64_t MaskPlayoutWithBitInstructions(int columns, int rows, const std::ui
                                             std::int64_t bonus, std::uint64_t seed, MaskSpace& space);
 
 namespace {
-
-inline int CountBits(std::uint64_t x) { return __builtin_popcountll(x); }
-
-// Takes the bits of `gone` out of `m`, the bits above each moving down one place: the cells
-// of a column falling into the gaps its group left.
-inline std::uint64_t Squeeze(std::uint64_t m, std::uint64_t gone) {
-#if defined(__BMI2__)
-  return _pext_u64(m, ~gone);
-#else
-  while (gone != 0) {
-    // Highest first, so the places below stay where they were.
-    const int b = 63 - __builtin_clzll(gone);
-    const std::uint64_t low = (std::uint64_t{1} << b) - 1;
-    m = (m & low) | ((m >> 1) & ~low);
-    gone &= low;
-  }
-  return m;
-#endif
-}
-
-// The `n`th set bit of `j` (fewer than its count), alone.
-inline std::uint64_t NthBit(std::uint64_t j, std::uint32_t n) {
-#if defined(__BMI2__)
-  return _pdep_u64(std::uint64_t{1} << n, j);
-#else
-  for (; n > 0; --n) j &= j - 1;
-  return j & (~j + 1);
-#endif
-}
 
 // kColours: the colours in use, fixed so that the loops over them unroll.
 template <int kColours>
@@ -166,7 +118,7 @@ class MaskBoard {
       const int c = waiting[--depth];
       queued[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
       const std::uint64_t here = g_[c];
-      for (const int n : {c - 1, c + 1}) {
+      for (int n = c - 1; n <= c + 1; n += 2) {
         if (n < 0 || n >= live_) continue;
         const std::uint64_t touch = here & Mask(n, k) & ~g_[n];
         if (touch == 0) continue;

@@ -1,6 +1,7 @@
 #include "solver/mask_playout.h"
 
 #include "solver/mask_board.h"
+#include "solver/nibble_board.h"
 #include "solver/playout.h"
 
 namespace kotari::solver {
@@ -9,7 +10,8 @@ namespace {
 
 bool HasBitInstructions() {
 #if defined(KOTARI_BIT_INSTRUCTIONS)
-  static const bool has = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
+  static const bool has =
+      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
   return has;
 #else
   return false;
@@ -35,10 +37,15 @@ std::int64_t MaskPlayout(const Shape& shape, const std::uint8_t* cells, std::int
                   0,
                   0};
   const std::int64_t bonus = scoring == Scoring::Standard ? kClearBonus : 0;
-  const std::int64_t gained =
-      HasBitInstructions()
-          ? MaskPlayoutWithBitInstructions(shape.columns, shape.rows, cells, bonus, seed, space)
-          : PlayMasks(shape.columns, shape.rows, cells, bonus, seed, space);
+  const int columns = shape.columns, rows = shape.rows;
+  // Up to 16 rows a column fits in one word of 4-bit cells.
+  std::int64_t gained = 0;
+  if (rows <= 16)
+    gained = HasBitInstructions() ? NibblePlayoutWithBitInstructions(columns, rows, cells, bonus, seed, space)
+                                  : PlayNibbles(columns, rows, cells, bonus, seed, space);
+  else
+    gained = HasBitInstructions() ? MaskPlayoutWithBitInstructions(columns, rows, cells, bonus, seed, space)
+                                  : PlayMasks(columns, rows, cells, bonus, seed, space);
   b.moves.resize(static_cast<std::size_t>(space.moveCount));
   b.rest = space.rest;
   return score + gained;

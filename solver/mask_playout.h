@@ -1,7 +1,9 @@
 #pragma once
 // The playout on settled cluster boards of up to 64 rows, the common case and the one the
-// search spends its time in: each colour is a bit mask per column (bit 0 the bottom cell), so
-// a group grows by shifts and a fall is a squeeze of bits, a few hundred instructions a move.
+// search spends its time in: up to 16 rows a column is one word of 4-bit cells
+// (nibble_board.h), beyond that each colour is a bit mask per column (mask_board.h); either
+// way a group grows by shifts and a fall is a squeeze of bits, a few hundred instructions a
+// move.
 // Like the other playouts it keeps the most frequent colour for last; it draws its moves
 // uniformly from the joining cells of the other colours.
 

@@ -1,7 +1,8 @@
-// The mask playout built for processors with popcnt and pext (this file alone is compiled
+// The mask playouts built for processors with popcnt and pext (this file alone is compiled
 // with them, see CMakeLists.txt); the caller checks the processor first.
 
 #include "solver/mask_board.h"
+#include "solver/nibble_board.h"
 
 namespace kotari::solver {
 
@@ -9,6 +10,11 @@ namespace kotari::solver {
 std::int64_t MaskPlayoutWithBitInstructions(int columns, int rows, const std::uint8_t* cells,
                                             std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
   return PlayMasks(columns, rows, cells, bonus, seed, space);
+}
+
+std::int64_t NibblePlayoutWithBitInstructions(int columns, int rows, const std::uint8_t* cells,
+                                              std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
+  return PlayNibbles(columns, rows, cells, bonus, seed, space);
 }
 #endif
 

@@ -7,6 +7,10 @@
 
 namespace kotari::solver {
 
+// Internal linkage: the mask playouts are also built for newer processors (mask_bits.h), and
+// no copy of these built there may stand in for the one of the plain build.
+namespace {
+
 struct Random {
   std::uint64_t state;
   std::uint64_t Next() {
@@ -30,5 +34,7 @@ inline int TabuColour(const std::uint8_t* cells, int n) {
     if (counts[k] > counts[tabu]) tabu = k;
   return tabu;
 }
+
+}  // namespace
 
 }  // namespace kotari::solver

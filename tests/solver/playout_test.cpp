@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "solver/mask_board.h"
+#include "solver/nibble_board.h"
 
 namespace kotari::solver {
 namespace {
@@ -20,6 +22,27 @@ struct Case {
   int lowered;     // columns whose top cells are taken off
 };
 
+// A random settled board of the case: `lowered` columns lose their top cells, and columns
+// left empty by that move left, as the game leaves them.
+std::vector<std::uint8_t> SettledBoard(const Case& c, std::mt19937& random) {
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(c.columns * c.rows));
+  for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % c.colours);
+  for (int col = c.columns - c.emptyRight; col < c.columns; ++col)
+    for (int r = 0; r < c.rows; ++r) cells[col * c.rows + r] = 0;
+  for (int k = 0; k < c.lowered; ++k) {
+    const int col = static_cast<int>(random() % c.columns);
+    const int cut = static_cast<int>(random() % c.rows);
+    for (int r = 0; r < cut; ++r) cells[col * c.rows + r] = 0;
+  }
+  std::vector<std::uint8_t> settled(cells.size(), 0);
+  int write = 0;
+  for (int col = 0; col < c.columns; ++col) {
+    if (cells[col * c.rows + c.rows - 1] == 0) continue;
+    std::copy_n(cells.begin() + col * c.rows, c.rows, settled.begin() + write++ * c.rows);
+  }
+  return settled;
+}
+
 TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
   const Case cases[] = {
       {15, 15, 5, false, 0, 0},     {15, 15, 5, false, 4, 6}, {6, 4, 2, false, 0, 0},
@@ -30,22 +53,7 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
   std::mt19937 random(5);
   for (const Case& c : cases) {
     Shape shape{c.columns, c.rows, c.path, true};
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
-    for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % c.colours);
-    for (int col = c.columns - c.emptyRight; col < c.columns; ++col)
-      for (int r = 0; r < c.rows; ++r) cells[col * c.rows + r] = 0;
-    for (int k = 0; k < c.lowered; ++k) {
-      const int col = static_cast<int>(random() % c.columns);
-      const int cut = static_cast<int>(random() % c.rows);
-      for (int r = 0; r < cut; ++r) cells[col * c.rows + r] = 0;
-    }
-    // Columns emptied by the cuts move left, as the game leaves them.
-    std::vector<std::uint8_t> settled(cells.size(), 0);
-    int write = 0;
-    for (int col = 0; col < c.columns; ++col) {
-      if (cells[col * c.rows + c.rows - 1] == 0) continue;
-      std::copy_n(cells.begin() + col * c.rows, c.rows, settled.begin() + write++ * c.rows);
-    }
+    const std::vector<std::uint8_t> settled = SettledBoard(c, random);
     ASSERT_TRUE(Settled(shape, settled.data()));
     PlayoutBuffers buffers(shape);
     for (Scoring scoring : {Scoring::Game, Scoring::Standard}) {
@@ -64,31 +72,48 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
   }
 }
 
-// The mask playout has a build for any processor (compiled into this test) and one with the
-// newer bit instructions (taken by Playout where the processor has them): both play the same.
-TEST(Playout, BothBuildsOfTheMaskPlayoutPlayTheSameGames) {
+// The mask playouts have a build for any processor (compiled into this test) and one with the
+// newer bit instructions (taken by Playout where the processor has them), and boards of up to
+// 16 rows have a playout of their own: all of them play the same games, move for move.
+TEST(Playout, EveryBuildOfTheMaskPlayoutsPlaysTheSameGames) {
+  const Case cases[] = {
+      {15, 15, 0, false, 0, 0},   {15, 15, 0, false, 3, 8}, {20, 16, 0, false, 0, 0}, {9, 16, 0, false, 2, 6},
+      {12, 1, 0, false, 0, 0},    {30, 2, 0, false, 4, 9},  {1, 15, 0, false, 0, 0},  {3, 5, 0, false, 0, 2},
+      {256, 16, 0, false, 0, 40}, {15, 17, 0, false, 0, 0}, {10, 40, 0, false, 2, 4},
+  };
   std::mt19937 random(11);
-  for (const int colours : {1, 2, 5, 15}) {
-    const Shape shape{15, 15, false, true};
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
-    for (auto& cell : cells) cell = static_cast<std::uint8_t>(1 + random() % colours);
-    PlayoutBuffers buffers(shape);
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-      const std::int64_t score = Playout(shape, cells.data(), 0, Scoring::Standard, seed, buffers);
-      const std::vector<std::uint16_t> moves = buffers.moves;
-      std::vector<std::uint16_t> portableMoves(cells.size() / 2 + 1);
+  for (Case c : cases) {
+    for (const int colours : {1, 2, 5, 15}) {
+      c.colours = colours;
+      const Shape shape{c.columns, c.rows, false, true};
+      const std::vector<std::uint8_t> cells = SettledBoard(c, random);
+      PlayoutBuffers buffers(shape);
+      std::vector<std::uint16_t> moves(cells.size() / 2 + 1);
       MaskSpace space{buffers.masks.data(),
                       buffers.group.data(),
                       buffers.joinable.data(),
                       buffers.joinCount.data(),
                       buffers.pairs.data(),
                       buffers.occupied.data(),
-                      portableMoves.data(),
+                      moves.data(),
                       0,
                       0};
-      EXPECT_EQ(PlayMasks(shape.columns, shape.rows, cells.data(), kClearBonus, seed, space), score);
-      portableMoves.resize(static_cast<std::size_t>(space.moveCount));
-      EXPECT_EQ(portableMoves, moves) << colours << " colours, seed " << seed;
+      const auto played = [&](std::int64_t score) {
+        return std::make_tuple(score, space.rest,
+                               std::vector<std::uint16_t>(moves.begin(), moves.begin() + space.moveCount));
+      };
+      for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const std::int64_t score = Playout(shape, cells.data(), 0, Scoring::Standard, seed, buffers);
+        const auto chosen = std::make_tuple(score, buffers.rest, buffers.moves);
+        const auto masks = played(PlayMasks(c.columns, c.rows, cells.data(), kClearBonus, seed, space));
+        EXPECT_EQ(masks, chosen) << c.columns << "x" << c.rows << ", " << colours << " colours, seed "
+                                 << seed;
+        if (c.rows <= 16) {
+          const auto nibbles = played(PlayNibbles(c.columns, c.rows, cells.data(), kClearBonus, seed, space));
+          EXPECT_EQ(nibbles, masks) << c.columns << "x" << c.rows << ", " << colours << " colours, seed "
+                                    << seed;
+        }
+      }
     }
   }
 }
