@@ -267,23 +267,26 @@ class NibbleBoard {
   // Removes the group holding `bit` of `column`, of the colour whose nibble is repeated in
   // `colour` (not 0); returns its size and leaves the columns whose cells changed in
   // [from, to] (empty, to == from - 1, when all of them were emptied).
-  int Remove(int column, std::uint64_t bit, std::uint64_t colour, int& from, int& to) {
+  __attribute__((always_inline)) int Remove(int column, std::uint64_t bit, std::uint64_t colour, int& from,
+                                            int& to) {
     // The empty columns beside the board have no cells of any colour.
     const auto same = [colour](const std::uint64_t* w) {
       return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
     };
     int size = 0;
-    bool emptied = false;
+    // The bottom cells of the columns taken from, all there unless a column was emptied.
+    std::uint64_t bottoms = 8;
     // The cells of `gone` leave column `w`, whose cells before are kept until the group is
     // known whole.
-    const auto take = [&size, &emptied](std::uint64_t* w, std::uint64_t gone) {
+    const auto take = [&size, &bottoms](std::uint64_t* w, std::uint64_t gone) {
       const std::uint64_t x = w[kCells];
       w[kBefore] = x;
       const std::uint64_t left = SqueezeNibbles(x, gone);
       w[kCells] = left;
-      w[kOccupied] = NonzeroNibblesLoose(left) & kNibbleTop;
+      const std::uint64_t occupied = NonzeroNibblesLoose(left) & kNibbleTop;
+      w[kOccupied] = occupied;
       size += CountBits(gone);
-      emptied = emptied || left == 0;
+      bottoms &= occupied;
     };
     // Most groups spread from their first column to each side without turning back: one
     // sweep each way finds them, and each column's part leaves it as soon as it is known
@@ -323,7 +326,7 @@ class NibbleBoard {
         v[kOccupied] = NonzeroNibblesLoose(v[kCells]) & kNibbleTop;
       }
       size = 0;
-      emptied = false;
+      bottoms = 8;
       w[kGroup] = start;
       first = last = column;
       Spread(colour, first, last);
@@ -334,7 +337,7 @@ class NibbleBoard {
     }
     from = first;
     to = last;
-    if (emptied) {
+    if (bottoms == 0) {
       // The columns right of the group keep their cells and their pairs and move left with
       // them; only the columns the group changed and the seam it leaves are judged again.
       int write = first;
@@ -377,47 +380,50 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
   Random random{seed | 1};
   std::int64_t score = 0;
+  std::uint16_t* const played = space.moves;
   int moves = 0;
-  const int kept = static_cast<int>(tabu & 15);
-  // While most cells join, a move is found by drawing cells until one does (a cheap test);
-  // after a run of misses the joining cells are counted, and kept counted to the end.
-  for (bool counted = false;;) {
-    int column = -1;
-    std::uint64_t bit = 0;
-    if (!counted) {
-      for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
-        const std::uint64_t draw = random.Next();
-        const int c =
-            static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
-        const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
-        if (board.Joins(c, r, kept)) {
-          column = c;
-          bit = std::uint64_t{8} << (4 * r);
-          break;
-        }
-      }
-      if (column < 0) {
-        counted = true;
-        board.JudgeAll(tabu);
-        continue;
-      }
-    } else {
-      if (board.total_ == 0) {
-        // Only the kept colour may be left to take: all that joins now is of it.
-        if (tabu == 0) break;
-        tabu = 0;
-        board.JudgeAll(tabu);
-        if (board.total_ == 0) break;
-      }
-      board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
-    }
+  // Takes the group at `bit` of `column`; the columns it changed are left in [from, to].
+  const auto play = [&](int column, std::uint64_t bit, int& from, int& to) __attribute__((always_inline)) {
     const int row = __builtin_ctzll(bit) >> 2;
-    space.moves[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
+    played[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
     const std::uint64_t colour = static_cast<std::uint64_t>(board.ColourAt(column, row)) * kNibbleOnes;
-    int from = 0, to = 0;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
-    if (counted) board.Judge(from, to, tabu);
+  };
+  // While most cells join, a move is found by drawing cells until one does (a cheap test);
+  // after a run of misses the joining cells are counted, and kept counted to the end.
+  const int kept = static_cast<int>(tabu & 15);
+  for (;;) {
+    int column = -1;
+    std::uint64_t bit = 0;
+    for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
+      const std::uint64_t draw = random.Next();
+      const int c = static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
+      const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
+      if (board.Joins(c, r, kept)) {
+        column = c;
+        bit = std::uint64_t{8} << (4 * r);
+        break;
+      }
+    }
+    if (column < 0) break;
+    int from = 0, to = 0;
+    play(column, bit, from, to);
+  }
+  board.JudgeAll(tabu);
+  for (;;) {
+    if (board.total_ == 0) {
+      // Only the kept colour may be left to take: all that joins now is of it.
+      if (tabu == 0) break;
+      tabu = 0;
+      board.JudgeAll(tabu);
+      if (board.total_ == 0) break;
+    }
+    int column = 0, from = 0, to = 0;
+    std::uint64_t bit = 0;
+    board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
+    play(column, bit, from, to);
+    board.Judge(from, to, tabu);
   }
   space.moveCount = moves;
   space.rest = board.CellsLeft();
