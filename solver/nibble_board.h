@@ -58,10 +58,14 @@ inline std::uint64_t FillColumn(std::uint64_t x, std::uint64_t mask) {
 
 // The low nibbles of the eight bytes of `bytes`, the first byte's lowest.
 inline std::uint64_t NibblesOfBytes(std::uint64_t bytes) {
+#if defined(__BMI2__)
+  return _pext_u64(bytes, 0x0F0F0F0F0F0F0F0Fu);
+#else
   std::uint64_t x = bytes & 0x0F0F0F0F0F0F0F0Fu;
   x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
   x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
   return (x | x >> 16) & 0xFFFFFFFFu;
+#endif
 }
 
 // Column `c` of `cells` (`rows` bytes, the top first) as a column word: its cells up to the
