@@ -157,17 +157,19 @@ class NibbleBoard {
 
   int ColourAt(int column, int row) const { return static_cast<int>(At(column)[kCells] >> (4 * row) & 15); }
 
-  // Whether the cell at `row` of `column` is there, is not of the colour `kept` and has a
-  // neighbour of its colour.
-  bool Joins(int column, int row, int kept) const {
+  // The colour of the cell at `row` of `column` if it is there, is not of the colour `kept`
+  // and has a neighbour of its colour; 0 otherwise.
+  int JoiningColour(int column, int row, int kept) const {
     const int s = 4 * row;
     const std::uint64_t* w = At(column);
     const std::uint64_t x = w[kCells];
     const auto at = [s](std::uint64_t y) { return static_cast<int>(y >> s & 15); };
     const int v = at(x);
     return v != 0 && v != kept &&
-           (at(x >> 4) == v || at(x << 4) == v || at(w[kCells - kColumnWords]) == v ||
-            at(w[kCells + kColumnWords]) == v);
+                   (at(x >> 4) == v || at(x << 4) == v || at(w[kCells - kColumnWords]) == v ||
+                    at(w[kCells + kColumnWords]) == v)
+               ? v
+               : 0;
   }
 
   // After the cells of columns [first, last] changed (none when last is first - 1: then only
@@ -386,11 +388,12 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   std::int64_t score = 0;
   std::uint16_t* const played = space.moves;
   int moves = 0;
-  // Takes the group at `bit` of `column`; the columns it changed are left in [from, to].
-  const auto play = [&](int column, std::uint64_t bit, int& from, int& to) __attribute__((always_inline)) {
-    const int row = __builtin_ctzll(bit) >> 2;
+  // Takes the group of colour `value` at `row` of `column`; the columns it changed are left in
+  // [from, to].
+  const auto play = [&](int column, int row, int value, int& from, int& to) __attribute__((always_inline)) {
     played[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
-    const std::uint64_t colour = static_cast<std::uint64_t>(board.ColourAt(column, row)) * kNibbleOnes;
+    const std::uint64_t bit = std::uint64_t{8} << (4 * row);
+    const std::uint64_t colour = static_cast<std::uint64_t>(value) * kNibbleOnes;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
   };
@@ -398,21 +401,21 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   // after a run of misses the joining cells are counted, and kept counted to the end.
   const int kept = static_cast<int>(tabu & 15);
   for (;;) {
-    int column = -1;
-    std::uint64_t bit = 0;
+    int column = -1, row = 0, value = 0;
     for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
       const std::uint64_t draw = random.Next();
       const int c = static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
       const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
-      if (board.Joins(c, r, kept)) {
+      value = board.JoiningColour(c, r, kept);
+      if (value != 0) {
         column = c;
-        bit = std::uint64_t{8} << (4 * r);
+        row = r;
         break;
       }
     }
     if (column < 0) break;
     int from = 0, to = 0;
-    play(column, bit, from, to);
+    play(column, row, value, from, to);
   }
   board.JudgeAll(tabu);
   for (;;) {
@@ -426,7 +429,8 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
     int column = 0, from = 0, to = 0;
     std::uint64_t bit = 0;
     board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
-    play(column, bit, from, to);
+    const int row = __builtin_ctzll(bit) >> 2;
+    play(column, row, board.ColourAt(column, row), from, to);
     board.Judge(from, to, tabu);
   }
   space.moveCount = moves;
