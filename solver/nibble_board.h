@@ -97,7 +97,9 @@ inline std::uint64_t LoadColumn(const std::uint8_t* cells, int c, int rows) {
 }
 
 // The words kept for each column, side by side so that one pointer reaches them all: the
-// board's columns from 0, with an empty one each side so neighbours need no bounds checks.
+// board's columns from 0, with empty ones beside them (two on the left, one on the right) so
+// that neither neighbours nor the neighbours of the columns beside a change need bounds
+// checks.
 enum ColumnWord : int {
   kCells,     // the 4-bit cells
   kOccupied,  // the cells there are
@@ -112,8 +114,9 @@ enum ColumnWord : int {
 
 class NibbleBoard {
  public:
-  // The columns are kept in `space.masks`, kColumnWords of its words each.
-  explicit NibbleBoard(MaskSpace& space) : w_(space.masks + kColumnWords) {}
+  // The columns are kept in `space.masks`, kColumnWords of its words each: (columns + 3) * 8
+  // words, within its (columns + 2) * 15.
+  explicit NibbleBoard(MaskSpace& space) : w_(space.masks + 2 * kColumnWords) {}
 
   std::uint64_t* At(int c) { return w_ + c * kColumnWords; }
   const std::uint64_t* At(int c) const { return w_ + c * kColumnWords; }
@@ -121,7 +124,7 @@ class NibbleBoard {
   // Only the words read before they are written are set: the cells, and no group; the empty
   // columns beside the board are empty in every word.
   void Load(int columns, int rows, const std::uint8_t* cells) {
-    std::memset(At(-1), 0, sizeof(std::uint64_t) * kColumnWords);
+    std::memset(At(-2), 0, sizeof(std::uint64_t) * kColumnWords * 2);
     int c = 0;
     for (; c < columns && cells[c * rows + rows - 1] != 0; ++c) {
       std::uint64_t* w = At(c);
@@ -185,13 +188,11 @@ class NibbleBoard {
     const auto taken = [tabu](const std::uint64_t* v) {
       return NonzeroNibblesLoose(v[kCells] ^ tabu) & v[kOccupied];
     };
-    std::uint64_t before = 0;
-    if (first > 0) {
-      std::uint64_t* const left = w - kColumnWords;
-      before = ZeroNibbles(left[kCells] ^ x, taken(left));
-      left[kRight] = before;
-      Count(left, left[kVert] | before | left[kRight - kColumnWords]);
-    }
+    // The empty columns beside the board pair with none and are counted with none joining.
+    std::uint64_t* const left = w - kColumnWords;
+    std::uint64_t before = ZeroNibbles(left[kCells] ^ x, taken(left));
+    left[kRight] = before;
+    Count(left, left[kVert] | before | left[kRight - kColumnWords]);
     for (int c = first; c <= last; ++c, w += kColumnWords) {
       const std::uint64_t next = w[kCells + kColumnWords];
       const std::uint64_t mine = taken(w);
@@ -204,7 +205,7 @@ class NibbleBoard {
       before = right;
       x = next;
     }
-    if (last + 1 < live_) Count(w, w[kVert] | w[kRight] | before);
+    Count(w, w[kVert] | w[kRight] | before);
   }
   void JudgeAll(std::uint64_t tabu) {
     for (int c = 0; c < live_; ++c) At(c)[kCount] = 0;
