@@ -389,11 +389,11 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   std::int64_t score = 0;
   std::uint16_t* const played = space.moves;
   int moves = 0;
-  // Takes the group of colour `value` at `row` of `column`; the columns it changed are left in
-  // [from, to].
-  const auto play = [&](int column, int row, int value, int& from, int& to) __attribute__((always_inline)) {
+  // Takes the group of colour `value` at `row` of `column` (its top bit `bit`); the columns it
+  // changed are left in [from, to].
+  const auto play = [&](int column, int row, std::uint64_t bit, int value, int& from, int& to)
+      __attribute__((always_inline)) {
     played[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
-    const std::uint64_t bit = std::uint64_t{8} << (4 * row);
     const std::uint64_t colour = static_cast<std::uint64_t>(value) * kNibbleOnes;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
@@ -416,7 +416,7 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
     }
     if (column < 0) break;
     int from = 0, to = 0;
-    play(column, row, value, from, to);
+    play(column, row, std::uint64_t{8} << (4 * row), value, from, to);
   }
   board.JudgeAll(tabu);
   for (;;) {
@@ -431,7 +431,7 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
     std::uint64_t bit = 0;
     board.Pick(random.Below(static_cast<std::uint32_t>(board.total_)), column, bit);
     const int row = __builtin_ctzll(bit) >> 2;
-    play(column, row, board.ColourAt(column, row), from, to);
+    play(column, row, bit, board.ColourAt(column, row), from, to);
     board.Judge(from, to, tabu);
   }
   space.moveCount = moves;
