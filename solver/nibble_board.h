@@ -387,13 +387,12 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
   Random random{seed | 1};
   std::int64_t score = 0;
-  std::uint16_t* const played = space.moves;
-  int moves = 0;
+  std::uint16_t* played = space.moves;
   // Takes the group of colour `value` at `row` of `column` (its top bit `bit`); the columns it
   // changed are left in [from, to].
   const auto play = [&](int column, int row, std::uint64_t bit, int value, int& from, int& to)
       __attribute__((always_inline)) {
-    played[moves++] = static_cast<std::uint16_t>(column * rows + rows - 1 - row);
+    *played++ = static_cast<std::uint16_t>((column + 1) * rows - 1 - row);
     const std::uint64_t colour = static_cast<std::uint64_t>(value) * kNibbleOnes;
     const std::int64_t size = board.Remove(column, bit, colour, from, to);
     score += (size - 2) * (size - 2);
@@ -434,7 +433,7 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
     play(column, row, bit, board.ColourAt(column, row), from, to);
     board.Judge(from, to, tabu);
   }
-  space.moveCount = moves;
+  space.moveCount = static_cast<int>(played - space.moves);
   space.rest = board.CellsLeft();
   return space.rest == 0 ? score + bonus : score;
 }
