@@ -2,6 +2,7 @@
 // The children already judged in one level of a beam, shared by its threads: a child reached
 // again by another move order (the same cells and score) needs no playout of its own.
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdint>
