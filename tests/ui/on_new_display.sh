@@ -25,10 +25,12 @@ cleanup() {
 }
 trap cleanup EXIT
 # A server is used once it has said its number and taken a first connection; one that does
-# neither (seen on a loaded shared machine) is replaced, up to three times.
+# neither (seen on a loaded shared machine) is replaced, up to three times. -noreset: by default
+# the server starts over when its last client leaves, and refuses connections meanwhile, so the
+# first client after the probe could find no display.
 start_server() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 1 300); do
     [ -s "$work/display" ] && break
@@ -56,14 +58,22 @@ for attempt in 1 2 3; do
   display=
 done
 [ -n "$display" ] || { echo "FAIL: the X server did not start"; exit 1; }
+# openbox is started again if it ends before it has said it is there, up to three times.
 if [ -n "$wm" ]; then
-  DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
-  openbox=$!
   up=
-  for _ in $(seq 1 150); do
-    [[ $(xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && up=1 && break
-    sleep 0.1
+  for attempt in 1 2 3; do
+    DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
+    openbox=$!
+    for _ in $(seq 1 150); do
+      [[ $(xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && up=1 && break 2
+      kill -0 "$openbox" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "window manager (try $attempt) did not come up:"
+    cat "$work/openbox.log"
+    kill "$openbox" 2>/dev/null || true
+    openbox=
   done
-  [ -n "$up" ] || { echo "FAIL: no window manager on $display"; cat "$work/openbox.log"; exit 1; }
+  [ -n "$up" ] || { echo "FAIL: no window manager on $display"; exit 1; }
 fi
 DISPLAY=$display "$@"
