@@ -75,6 +75,13 @@ struct Level {
 constexpr int kPlayoutEvalCells = 400;
 constexpr int kFullEvalCells = 4096;
 
+// Once these shares of the time have passed, the runs start further down the best line: the
+// first moves have been judged by every run so far, and the runs on the shorter rest can be
+// wider in the same time.
+constexpr double kSettleFirst = 0.6;
+constexpr double kSettleStep = 0.2;
+constexpr double kSettleShare = 0.3;
+
 class Search {
  public:
   Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options)
@@ -88,6 +95,7 @@ class Search {
                                      std::chrono::duration<double>(std::max(options.seconds, 0.0)))) {
     root_.resize(static_cast<std::size_t>(shape.cells()), 0);
     shape_.settled = Settled(shape_, root_.data());
+    start_ = root_;
     for (int i = 0; i < workers_.count(); ++i) {
       scratch_.emplace_back(shape);
       groups_.emplace_back();
@@ -103,13 +111,26 @@ class Search {
     Offer(first);
     if (first.complete && first.moves.empty()) return best_;
     std::int64_t width = 1;
+    const auto began = Clock::now();
+    double settleAt = kSettleFirst;
     for (int run = 0;; ++run) {
       if (Stopped()) break;
       const auto start = Clock::now();
       const bool finished = Beam(width, run);
       if (!finished) break;
+      // Only a search led by the clock settles moves, so one given a widest beam finds the same
+      // line on any machine.
+      const double elapsed = std::chrono::duration<double>(Clock::now() - began).count();
+      double cost = 1;  // of the next run against the last at the same width
+      if (rollouts_ > 0 && options_.maxWidth == 0 && elapsed >= settleAt * options_.seconds) {
+        settleAt += kSettleStep;
+        // A level costs about its moves left times its groups, and the first levels have the
+        // most of both: so the cost falls about as the cube of the share of the line left.
+        const double share = Settle(kSettleShare);
+        cost = share * share * share;
+      }
       if (options_.maxWidth > 0 && width >= options_.maxWidth) break;
-      const double took = std::chrono::duration<double>(Clock::now() - start).count();
+      const double took = std::chrono::duration<double>(Clock::now() - start).count() * cost;
       const double left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
       std::int64_t next = width * 2;
       if (options_.maxWidth > 0) {
@@ -154,8 +175,29 @@ class Search {
     std::vector<Move> moves;
     for (; entry >= 0; entry = tree.parent[entry])
       moves.push_back({tree.cell[entry] / shape_.rows, tree.cell[entry] % shape_.rows});
+    moves.insert(moves.end(), prefix_.rbegin(), prefix_.rend());
     std::reverse(moves.begin(), moves.end());
     return moves;
+  }
+
+  // Later runs start after the first `share` of the best line's moves past the start so far;
+  // gives the share of those moves still to search.
+  double Settle(double share) {
+    std::vector<Move> line;
+    {
+      std::lock_guard lock(bestMutex_);
+      if (!haveBest_ || !best_.complete) return 1;
+      line = best_.moves;
+    }
+    const std::size_t from = prefix_.size();
+    if (line.size() <= from) return 1;
+    const std::size_t to = from + static_cast<std::size_t>(static_cast<double>(line.size() - from) * share);
+    for (std::size_t i = from; i < to; ++i) {
+      const int cell = line[i].column * shape_.rows + line[i].row;
+      startScore_ += MoveScore(RemoveGroup(shape_, start_.data(), cell, scratch_[0]));
+      prefix_.push_back(line[i]);
+    }
+    return static_cast<double>(line.size() - to) / static_cast<double>(line.size() - from);
   }
 
   // Keeps `line` when it beats the best one; tells the caller's callback.
@@ -253,19 +295,21 @@ class Search {
     Level current, next;
     const bool lines = rollouts_ > 0;
     current.Resize(1, n, lines);
-    std::memcpy(current.cells.data(), root_.data(), static_cast<std::size_t>(n));
-    current.score[0] = 0;
+    std::memcpy(current.cells.data(), start_.data(), static_cast<std::size_t>(n));
+    current.score[0] = startScore_;
     current.entry[0] = -1;
-    current.hash[0] = HashCells(root_.data(), n);
+    current.hash[0] = HashCells(start_.data(), n);
     if (lines) {
       // Each run starts from the best line of the runs before it.
       std::lock_guard lock(bestMutex_);
-      if (haveBest_ && best_.complete && !best_.moves.empty() &&
-          best_.moves.size() <= static_cast<std::size_t>(current.stride)) {
-        for (std::size_t i = 0; i < best_.moves.size(); ++i)
-          current.LineOf(0)[i] =
+      const std::size_t from = prefix_.size();
+      if (haveBest_ && best_.complete && best_.moves.size() > from &&
+          best_.moves.size() - from <= static_cast<std::size_t>(current.stride) &&
+          std::equal(prefix_.begin(), prefix_.end(), best_.moves.begin())) {
+        for (std::size_t i = from; i < best_.moves.size(); ++i)
+          current.LineOf(0)[i - from] =
               static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
-        current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size());
+        current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size() - from);
         current.lineValue[0] = best_.score;
       }
     }
@@ -481,6 +525,10 @@ class Search {
 
   Shape shape_;
   std::vector<std::uint8_t> root_;
+  // Where the runs start: after `prefix_`, the moves already settled, from the root.
+  std::vector<std::uint8_t> start_;
+  std::int64_t startScore_ = 0;
+  std::vector<Move> prefix_;
   const SearchOptions& options_;
   Workers workers_;
   bool full_;
