@@ -405,11 +405,12 @@ class Search {
                 }
               }
             }
-            // Trimmed here, on every thread, so that the choice below has little to sort.
+            // Trimmed and sorted here, on every thread, so that the choice below only merges.
             if (out.size() > keep) {
               std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
               out.resize(keep);
             }
+            std::sort(out.begin(), out.end(), Better);
           },
           std::max(1, rollouts_ > 0 ? current.count
                       : full_       ? current.count / 16
@@ -426,26 +427,8 @@ class Search {
         return false;
       }
 
-      all.clear();
-      for (auto& part : candidates_) all.insert(all.end(), part.begin(), part.end());
+      Choose(static_cast<std::size_t>(width), all);
       if (all.empty()) return true;
-      std::size_t take = std::min(all.size(), keep);
-      std::nth_element(all.begin(), all.begin() + (take - 1), all.end(), Better);
-      all.resize(take);
-      if (full_) {
-        // The same position reached in two ways is kept once, with its better value.
-        std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
-          return a.key != b.key ? a.key < b.key : Better(a, b);
-        });
-        all.erase(std::unique(all.begin(), all.end(),
-                              [](const Candidate& a, const Candidate& b) { return a.key == b.key; }),
-                  all.end());
-      }
-      if (all.size() > static_cast<std::size_t>(width)) {
-        std::nth_element(all.begin(), all.begin() + (width - 1), all.end(), Better);
-        all.resize(width);
-      }
-      std::sort(all.begin(), all.end(), Better);
 
       // Make the chosen children.
       const int count = static_cast<int>(all.size());
@@ -478,6 +461,34 @@ class Search {
           std::max(1, count / 256));
       if (!full_) DropRepeats(next, n);
       std::swap(current, next);
+    }
+  }
+
+  // The best `width` candidates of the threads' sorted parts, best first, each position once
+  // (its best candidate) on boards whose children are made to be judged.
+  void Choose(std::size_t width, std::vector<Candidate>& chosen) {
+    chosen.clear();
+    struct Head {
+      std::uint32_t part, at;
+    };
+    std::vector<Head> heads;
+    for (std::size_t t = 0; t < candidates_.size(); ++t)
+      if (!candidates_[t].empty()) heads.push_back({static_cast<std::uint32_t>(t), 0});
+    const auto later = [&](const Head& a, const Head& b) {
+      return Better(candidates_[b.part][b.at], candidates_[a.part][a.at]);
+    };
+    std::make_heap(heads.begin(), heads.end(), later);
+    if (full_) chosenPositions_.Reset(width);
+    while (!heads.empty() && chosen.size() < width) {
+      std::pop_heap(heads.begin(), heads.end(), later);
+      Head& head = heads.back();
+      const std::vector<Candidate>& part = candidates_[head.part];
+      const Candidate& c = part[head.at];
+      if (!full_ || chosenPositions_.FirstTime(c.key)) chosen.push_back(c);
+      if (++head.at < part.size())
+        std::push_heap(heads.begin(), heads.end(), later);
+      else
+        heads.pop_back();
     }
   }
 
@@ -540,6 +551,7 @@ class Search {
   std::vector<std::vector<std::uint8_t>> child_;
   std::vector<PlayoutBuffers> playouts_;
   SeenPositions seen_;
+  SeenPositions chosenPositions_;  // of the level being chosen
 
   std::mutex bestMutex_;
   Line best_;
