@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -82,6 +83,11 @@ constexpr double kSettleFirst = 0.6;
 constexpr double kSettleStep = 0.2;
 constexpr double kSettleShare = 0.3;
 
+// Under the standard scoring a playout's value is its score less this much for every cell it
+// leaves: a board cleared is worth 1,000 more, and positions whose playouts leave few cells
+// are the ones that lead to it, which the score alone does not tell apart.
+constexpr std::int64_t kRestWeight = 10;
+
 class Search {
  public:
   Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options)
@@ -91,6 +97,7 @@ class Search {
         workers_(ThreadCount(options)),
         full_(shape.cells() <= kFullEvalCells),
         rollouts_(shape.cells() <= kPlayoutEvalCells ? 1 : 0),
+        restWeight_(options.scoring == Scoring::Standard ? kRestWeight : 0),
         deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(std::max(options.seconds, 0.0)))) {
     root_.resize(static_cast<std::size_t>(shape.cells()), 0);
@@ -310,7 +317,7 @@ class Search {
           current.LineOf(0)[i - from] =
               static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
         current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size() - from);
-        current.lineValue[0] = best_.score;
+        current.lineValue[0] = best_.score - restWeight_ * best_.rest;
       }
     }
 
@@ -376,14 +383,14 @@ class Search {
                         !seen_.FirstTime(c.key ^ Mix(static_cast<std::uint64_t>(childScore))))
                       continue;
                     if (rollouts_ > 0) {
-                      std::int64_t bestPlayout = 0;
+                      std::int64_t bestPlayout = std::numeric_limits<std::int64_t>::min();
                       for (int k = 0; k < rollouts_; ++k) {
                         PlayoutBuffers& b = playouts_[t];
                         const std::int64_t value =
                             Playout(shape_, child, childScore, options_.scoring, Mix(c.key + k), b);
                         if (value > bestScore_.load(std::memory_order_relaxed))
                           OfferFinal(value, b.rest, tree, current.entry[p], g.cell, &b.moves);
-                        bestPlayout = std::max(bestPlayout, value);
+                        bestPlayout = std::max(bestPlayout, value - restWeight_ * b.rest);
                       }
                       c.eval = bestPlayout;
                       if (onLine && current.lineValue[p] > c.eval) {
@@ -504,7 +511,8 @@ class Search {
       next.lineValue[j] = current.lineValue[c.parent];
       return;
     }
-    next.lineValue[j] = Playout(shape_, cells, next.score[j], options_.scoring, Mix(c.key), b);
+    next.lineValue[j] =
+        Playout(shape_, cells, next.score[j], options_.scoring, Mix(c.key), b) - restWeight_ * b.rest;
     std::memcpy(to, b.moves.data(), sizeof(std::uint16_t) * b.moves.size());
     next.lineLength[j] = static_cast<std::uint16_t>(b.moves.size());
   }
@@ -543,7 +551,8 @@ class Search {
   const SearchOptions& options_;
   Workers workers_;
   bool full_;
-  int rollouts_;  // playouts that judge each child; 0: judged by its cells
+  int rollouts_;             // playouts that judge each child; 0: judged by its cells
+  std::int64_t restWeight_;  // taken from a playout's value for every cell it leaves
   Clock::time_point deadline_;
   std::vector<Scratch> scratch_;
   std::vector<std::vector<Group>> groups_;
