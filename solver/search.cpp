@@ -178,6 +178,9 @@ class Search {
     return score + (options_.scoring == Scoring::Standard && rest == 0 ? kClearBonus : 0);
   }
 
+  // What the beam makes of a line's final score and the cells it leaves.
+  std::int64_t Judged(std::int64_t final, int rest) const { return final - restWeight_ * rest; }
+
   std::vector<Move> MovesOf(const MoveTree& tree, std::int32_t entry) const {
     std::vector<Move> moves;
     for (; entry >= 0; entry = tree.parent[entry])
@@ -317,7 +320,7 @@ class Search {
           current.LineOf(0)[i - from] =
               static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
         current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size() - from);
-        current.lineValue[0] = best_.score - restWeight_ * best_.rest;
+        current.lineValue[0] = Judged(best_.score, best_.rest);
       }
     }
 
@@ -390,7 +393,7 @@ class Search {
                             Playout(shape_, child, childScore, options_.scoring, Mix(c.key + k), b);
                         if (value > bestScore_.load(std::memory_order_relaxed))
                           OfferFinal(value, b.rest, tree, current.entry[p], g.cell, &b.moves);
-                        bestPlayout = std::max(bestPlayout, value - restWeight_ * b.rest);
+                        bestPlayout = std::max(bestPlayout, Judged(value, b.rest));
                       }
                       c.eval = bestPlayout;
                       if (onLine && current.lineValue[p] > c.eval) {
@@ -511,8 +514,8 @@ class Search {
       next.lineValue[j] = current.lineValue[c.parent];
       return;
     }
-    next.lineValue[j] =
-        Playout(shape_, cells, next.score[j], options_.scoring, Mix(c.key), b) - restWeight_ * b.rest;
+    const std::int64_t final = Playout(shape_, cells, next.score[j], options_.scoring, Mix(c.key), b);
+    next.lineValue[j] = Judged(final, b.rest);
     std::memcpy(to, b.moves.data(), sizeof(std::uint16_t) * b.moves.size());
     next.lineLength[j] = static_cast<std::uint16_t>(b.moves.size());
   }
