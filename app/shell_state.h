@@ -10,13 +10,17 @@
 
 namespace kotari {
 
+// The source tree this build was made from, ending in '/': the data folder of a game run
+// from its build folder.
+std::string SourceTreeFolder();
+
 struct ShellState {
   MenuModel menu;
   std::int32_t busy = 0;       // raised while a command or dialog message is handled
   std::string startDirectory;  // ends in '/'
 
   // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.
-  std::string dataFolder = KOTARI_SOURCE_DIR "/";
+  std::string dataFolder = SourceTreeFolder();
 
   std::array<int, 7> scoreBarEdges{};
   int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
