@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: a normal build, an ASan/UBSan build, a short
-# fuzz run of every fuzz target, and a quick pass of the benchmarks (they must run; their
-# figures are read by hand, never judged here).
+# Sets everything up and runs every test: a format check, a normal build, an ASan/UBSan build,
+# a ThreadSanitizer build of the threaded parts, a short fuzz run of every fuzz target, and a
+# quick pass of the benchmarks (they must run; their figures are read by hand, never judged
+# here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk
+
+echo "== format"
+if ! git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run --Werror; then
+  echo "Some files are not formatted: run clang-format -i on them." >&2
+  exit 1
+fi
 
 echo "== normal build"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOTARI_WERROR=ON >/dev/null
@@ -21,6 +28,13 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan_suppressions.txt:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== ThreadSanitizer build (the solver's threads, the hint, the window)"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOTARI_WERROR=ON -DKOTARI_SANITIZE_THREAD=ON \
+  -DKOTARI_BUILD_BENCH=OFF >/dev/null
+cmake --build build/tsan -j "$jobs" --target test_solver test_app test_ui
+TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/scripts/tsan_suppressions.txt" \
+  ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R '^(solver|app|ui)\.'
 
 echo "== fuzz (short run)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOTARI_WERROR=ON \
