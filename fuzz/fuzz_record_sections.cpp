@@ -28,22 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   back.kind = store.kind;
   back.key = store.key;
   ReadRecordSections(rewritten, back);
-  // A header is found anywhere, also inside another line, and names that hold " (" split
-  // differently: such files read back otherwise by design. All others come back whole, the
-  // names less their trailing spaces.
-  for (const std::string& header :
-       {HighScoreHeader(store.kind, store.key), RestHeader(store.kind, store.key)}) {
-    const std::size_t at = text.find(header);
-    if (at != std::string_view::npos && at != 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return 0;
-  }
-  const auto plain = [](const RecordTable& t) {
-    for (const RecordEntry& e : t)
-      if (e.name.find(" (") != std::string::npos || e.name.find('[') != std::string::npos ||
-          e.stamp.find('[') != std::string::npos)
-        return false;
-    return true;
-  };
-  if (!plain(store.highScores) || !plain(store.rests)) return 0;
+  // A header counts only as a line of its own, so header text in a name or a stamp changes
+  // nothing; every table comes back whole, the names less their trailing spaces.
   const auto same = [](const RecordTable& a, const RecordTable& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "persist/atomic_file.h"
+#include "persist/section_lines.h"
 #include "persist/settings_reader.h"
 
 namespace kotari {
@@ -42,7 +43,7 @@ class Writer {
 
 bool StartsSettingsSection(std::string_view line) {
   for (std::string_view header : kSettingsSections)
-    if (line.starts_with(header)) return true;
+    if (IsHeaderLine(line, header)) return true;
   return false;
 }
 
@@ -79,13 +80,9 @@ SettingsValues ReadSettingsValues(std::optional<std::string_view> data, const st
 
   v.Sound = ReadIntValue(data, "Sound", "Sound", v.Sound);
   v.BGM = ReadIntValue(data, "Sound", "BGM", v.BGM);
-  // The sound folder and the waves are looked for after the "[Sound]" header, not after the
-  // first "Sound" anywhere: a tile-bitmap path holding that word would otherwise make the
-  // search meet "ScoreBar" at a line start and lose the Score wave at every start.
-  v.Path = ReadTextValue(data, "[Sound]", "Path", startDirectory);
-  for (const WaveKey& w : kWaveKeys)
-    v.waves[w.event] = ReadTextValue(data, "[Sound]", w.key, v.waves[w.event]);
-  v.MIDI = ReadTextValue(data, "[Sound]", "MIDI", "");
+  v.Path = ReadTextValue(data, "Sound", "Path", startDirectory);
+  for (const WaveKey& w : kWaveKeys) v.waves[w.event] = ReadTextValue(data, "Sound", w.key, v.waves[w.event]);
+  v.MIDI = ReadTextValue(data, "Sound", "MIDI", "");
   return v;
 }
 
@@ -129,8 +126,8 @@ std::string ComposeSettingsFile(const SettingsValues& v, std::optional<std::stri
   w.Line("");
 
   if (!oldFile) return std::move(w.out());
-  // A settings header starts a skipped block that runs to the next line beginning with "[";
-  // that line decides again, so settings sections in a row are all skipped and the lines
+  // A settings header line starts a skipped block that runs to the next line beginning with
+  // "["; that line decides again, so settings sections in a row are all skipped and the lines
   // outside them are copied whole, line ends included.
   std::string_view rest = *oldFile;
   bool skipping = false;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "persist/section_lines.h"
+
 namespace kotari {
 namespace {
 
@@ -23,18 +25,28 @@ size_t ValueStart(std::string_view data, size_t at) {
   return at;
 }
 
-// The two number readers: the first occurrence of the key after "[section]" that begins a line,
-// then its value's position (npos when there is none).
-size_t FindNumberValue(std::string_view data, std::string_view section, std::string_view key) {
+// Where the value of `key` begins: after the key at the start of a line of a section headed
+// "[section]", blanks, "=" and blanks. The first such line decides (npos when no "=" follows the
+// key there); a section runs to the next header line, and a later section of the same name is
+// searched when one holds no line that begins with the key.
+size_t FindValue(std::string_view data, std::string_view section, std::string_view key) {
+  if (key.empty()) return npos;
   std::string header;
   header.reserve(section.size() + 2);
   header.append("[").append(section).append("]");
-  const size_t sectionAt = data.find(header);
-  if (sectionAt == npos || key.empty()) return npos;
-  size_t at = data.find(key, sectionAt + header.size());
-  while (at != npos && !BeginsLine(data, at)) at = data.find(key, at + 1);
-  if (at == npos) return npos;
-  return ValueStart(data, at + key.size());
+  for (size_t headerAt = FindHeaderLine(data, header); headerAt != npos;) {
+    const size_t body = NextLine(data, headerAt);
+    size_t end = body;
+    while (end < data.size() &&
+           !(data[end] == '[' && IsSectionHeaderLine(data.substr(end, NextLine(data, end) - end))))
+      end = NextLine(data, end);
+    const std::string_view lines = data.substr(0, end);
+    size_t at = lines.find(key, body);
+    while (at != npos && !BeginsLine(data, at)) at = lines.find(key, at + 1);
+    if (at != npos) return ValueStart(data, at + key.size());
+    headerAt = FindHeaderLine(data, header, end);
+  }
+  return npos;
 }
 
 }  // namespace
@@ -42,7 +54,7 @@ size_t FindNumberValue(std::string_view data, std::string_view section, std::str
 std::int32_t ReadIntValue(std::optional<std::string_view> data, std::string_view section,
                           std::string_view key, std::int32_t defaultValue) {
   if (!data) return defaultValue;
-  size_t at = FindNumberValue(*data, section, key);
+  size_t at = FindValue(*data, section, key);
   if (at == npos) return defaultValue;
   // Saturates instead of overflowing; the run is walked to its end without being copied.
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -55,7 +67,7 @@ std::int32_t ReadIntValue(std::optional<std::string_view> data, std::string_view
 double ReadNumberValue(std::optional<std::string_view> data, std::string_view section, std::string_view key,
                        double defaultValue) {
   if (!data) return defaultValue;
-  const size_t at = FindNumberValue(*data, section, key);
+  const size_t at = FindValue(*data, section, key);
   if (at == npos) return defaultValue;
   size_t end = at;
   while (end < data->size() && end - at < kSettingsValueLimit &&
@@ -79,27 +91,14 @@ double ReadNumberValue(std::optional<std::string_view> data, std::string_view se
   return negative ? -value : value;
 }
 
-std::string ReadTextValue(std::optional<std::string_view> data, std::string_view sectionText,
+std::string ReadTextValue(std::optional<std::string_view> data, std::string_view section,
                           std::string_view key, std::string_view defaultValue) {
-  if (!data || sectionText.empty() || key.empty()) return std::string(defaultValue);
-  const std::string_view d = *data;
-  size_t sectionAt = d.find(sectionText);
-  size_t keyAt = npos;
-  size_t rejected = npos;
-  for (;;) {
-    if (sectionAt == npos) return std::string(defaultValue);
-    // The key search never goes back to a rejected occurrence, so the loop always ends.
-    keyAt = d.find(key, rejected == npos ? sectionAt : std::max(sectionAt, rejected + 1));
-    if (keyAt == npos) return std::string(defaultValue);
-    if (BeginsLine(d, keyAt)) break;
-    rejected = keyAt;
-    sectionAt = d.find(sectionText, keyAt - 1);
-  }
-  const size_t at = ValueStart(d, keyAt + key.size());
+  if (!data) return std::string(defaultValue);
+  const size_t at = FindValue(*data, section, key);
   if (at == npos) return std::string(defaultValue);
   size_t end = at;
-  while (end < d.size() && d[end] != '\r' && d[end] != '\n') ++end;
-  return std::string(d.substr(at, std::min(end - at, kSettingsValueLimit)));
+  while (end < data->size() && (*data)[end] != '\r' && (*data)[end] != '\n') ++end;
+  return std::string(data->substr(at, std::min(end - at, kSettingsValueLimit)));
 }
 
 }  // namespace kotari

@@ -1,8 +1,8 @@
 #pragma once
-// The three value readers of the settings file. They search the whole file's bytes the way
-// the file has always been read, so old files keep their meaning: a key counts only at the
-// start of a line, the search for it runs from its section to the end of the data (it is not
-// confined to the section), and the first line that begins with the key decides.
+// The three value readers of the settings file. A key counts only at the start of a line of its
+// own section (the lines after the header line "[section]" up to the next header line), so a
+// key's name inside a value, or a line of another section, never stands for it; the first line
+// of the section that begins with the key decides.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +17,10 @@ namespace kotari {
 inline constexpr std::size_t kSettingsValueLimit = 1023;
 
 // `data` is the whole file, or nothing when there is no file (every reader then answers its
-// default).
+// default). `section` is the name without its brackets ("system", "Sound", "Special Number").
 
-// The section is found as "[" + section + "]". The value is the run of digits after "=":
-// an empty run (a value that starts with "-", a letter, or nothing) reads as 0, not as the
-// default; a run too large for 32 bits reads as the largest 32-bit value.
+// The value is the run of digits after "=": an empty run (a value that starts with "-", a letter, or nothing)
+// reads as 0, not as the default; a run too large for 32 bits reads as the largest 32-bit value.
 std::int32_t ReadIntValue(std::optional<std::string_view> data, std::string_view section,
                           std::string_view key, std::int32_t defaultValue);
 
@@ -31,11 +30,8 @@ std::int32_t ReadIntValue(std::optional<std::string_view> data, std::string_view
 double ReadNumberValue(std::optional<std::string_view> data, std::string_view section, std::string_view key,
                        double defaultValue);
 
-// The section text is searched as given, without brackets ("Sound", "[Sound]", "system"). When
-// the key found does not begin a line, the section text is searched again from the byte before
-// that occurrence and the key after it. The value is every byte up to the line end, blanks
-// kept, at most kSettingsValueLimit bytes.
-std::string ReadTextValue(std::optional<std::string_view> data, std::string_view sectionText,
+// The value is every byte up to the line end, blanks kept, at most kSettingsValueLimit bytes.
+std::string ReadTextValue(std::optional<std::string_view> data, std::string_view section,
                           std::string_view key, std::string_view defaultValue);
 
 }  // namespace kotari

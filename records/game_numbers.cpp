@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "persist/cp932_text.h"
+#include "persist/settings_reader.h"
 #include "records/text_cut.h"
 #include "resources/dialogs.h"
 
@@ -87,11 +88,15 @@ std::int32_t ReadGameNumber(std::string_view text) {
 }
 
 std::string RegisteredNumberLine(std::string_view number, std::string_view comment) {
-  std::string line = WithoutLineBreaks(number);
+  // The settings reader skips the blanks after "=", so the line must not begin with one: the
+  // number's leading blanks mean nothing to it, and no number at all plays the board 0.
+  number.remove_prefix(std::min(number.find_first_not_of(" \t"), number.size()));
+  std::string line = number.empty() ? std::string("0") : WithoutLineBreaks(number);
   if (line.size() < kRegisteredNumberWidth) line.append(kRegisteredNumberWidth - line.size(), ' ');
   line += '\t';
   line += WithoutLineBreaks(comment);
-  return line;
+  // No longer than the settings file gives back.
+  return CutWithoutSplitting(line, kSettingsValueLimit);
 }
 
 std::string RegisteredNumberText(std::string_view line) {

@@ -26,8 +26,10 @@ struct GameNumberState {
 // give 0, and a number beyond the 32-bit range stops at its end.
 std::int32_t ReadGameNumber(std::string_view text);
 
-// "%-15s\t%s" in code page 932 bytes; line breaks, which would end the settings line, become
-// spaces.
+// "%-15s\t%s" in code page 932 bytes, made to come back whole from the settings file: line
+// breaks, which would end the settings line, become spaces; the number's leading blanks go (an
+// empty number is "0"), as the line must not begin with a blank; at most kSettingsValueLimit
+// bytes, no character split.
 std::string RegisteredNumberLine(std::string_view number, std::string_view comment);
 // The padded number column of a registered line: its first 15 bytes, less the first byte of a
 // double-byte character that the cut would split.

@@ -9,7 +9,15 @@ std::string CutRecordName(std::string_view cp932) { return CutWithoutSplitting(c
 std::string RecordNameFromTyped(std::string_view cp932) {
   std::string name = WithoutLineBreaks(cp932.empty() ? kNoName : cp932);
   if (name.front() == '[') name.replace(0, 1, "\x81\x6d");  // "［"
-  return CutRecordName(name);
+  // The entry line is read as name, " (", stamp: a " (" of the name's own would end it there.
+  // Neither byte can be part of a double-byte character, so the bytes are matched as they are.
+  for (std::size_t at = name.find(" ("); at != std::string::npos; at = name.find(" (", at + 3))
+    name.replace(at + 1, 1, "\x81\x69");  // "（"
+  name = CutRecordName(name);
+  // The file keeps no trailing spaces; nor does the entry, so it is the same before and after
+  // a restart.
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
 }
 
 std::string MakeTimeStamp(std::time_t when) {

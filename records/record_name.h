@@ -14,9 +14,11 @@ constexpr std::size_t kRecordNameBytes = 14;
 // the 14th byte would be the first of a pair, the name keeps 13.
 std::string CutRecordName(std::string_view cp932);
 
-// The name as it enters a table, from the edit field's code page 932 text: "No Name" when
-// empty; line breaks (which would end the entry's line in the file) become spaces and a
-// leading "[" (which would end the section) becomes a full-width one; then the 14-byte cut.
+// The name as it enters a table, from the edit field's code page 932 text, made so that its
+// entry line reads back as this name: "No Name" when empty; line breaks (which would end the
+// entry's line in the file) become spaces, a leading "[" (which would end the section) becomes
+// a full-width one, and so does the "(" of every " (" (the first " (" of the line ends the
+// name); then the 14-byte cut, and trailing spaces go, as they go when the entry is written.
 std::string RecordNameFromTyped(std::string_view cp932);
 
 // "(yy/mm/dd hh:mm:ss)" of `when` in local time.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "persist/section_lines.h"
+
 namespace kotari {
 namespace {
 
@@ -46,7 +48,7 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t i) {
 void ReadTable(std::string_view text, std::string_view header, bool restTable, int decimals,
                RecordTable& table) {
   table.clear();
-  const std::size_t at = text.find(header);
+  const std::size_t at = FindHeaderLine(text, header);
   if (at == std::string_view::npos) {
     table = DefaultRecordTable(restTable, decimals);
     return;
@@ -194,9 +196,7 @@ std::string RewriteRecordSections(std::string_view old, const RecordStore& store
     const std::size_t next = newline == std::string_view::npos ? old.size() : newline + 1;
     const std::string_view line = old.substr(i, next - i);
     if (dropping && line.front() == '[') dropping = false;
-    if (!dropping &&
-        (line.find(scoreHeader) != std::string_view::npos || line.find(restHeader) != std::string_view::npos))
-      dropping = true;
+    if (!dropping && (IsHeaderLine(line, scoreHeader) || IsHeaderLine(line, restHeader))) dropping = true;
     if (!dropping) text += line;
     i = next;
   }

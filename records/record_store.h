@@ -57,13 +57,14 @@ std::string RestHeader(RecordStoreKind kind, std::string_view key);
 RecordTable DefaultRecordTable(bool restTable, int decimals);
 
 // Fills both tables of `store` (for its kind and key) from the record file's text: a table
-// whose header does not occur gets its defaults; one whose header does gets the valid entry
-// lines that follow it, at most ten.
+// without a header line gets its defaults; one with a header line gets the valid entry lines
+// that follow it, at most ten. A header counts only as a line of its own (IsHeaderLine), never
+// inside a name or a comment.
 void ReadRecordSections(std::string_view text, RecordStore& store);
 
 // The record file's new text: `old` with both sections of the store's pair removed from
-// wherever they stood (each with the lines up to the next line that begins with "["), every
-// other line copied byte for byte, and the pair's two sections appended at the end.
+// wherever they stood (each from its header line up to the next line that begins with "["),
+// every other line copied byte for byte, and the pair's two sections appended at the end.
 std::string RewriteRecordSections(std::string_view old, const RecordStore& store);
 
 // One section as written: header, entry lines "name stamp=value" with CR LF, empty line.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -148,13 +149,60 @@ TEST(SettingsFile, KeepsEveryOtherLineByteForByte) {
   };
   const Case cases[] = {
       {"last line is a settings header", "[R]\r\nA=1\r\n[Sound]", "[R]\r\nA=1\r\n"},
-      {"header with more after it", "[system] old\r\nX=1\r\n[R]\r\n", "[R]\r\n"},
+      // A header is a line of its own; header text in another line starts no skipped block.
+      {"header with more after it", "[system] old\r\nX=1\r\n[R]\r\n", "[system] old\r\nX=1\r\n[R]\r\n"},
+      {"header text inside a line", "[R]\r\nx[Sound] (s)=1\r\nN1=see [system]\r\nY\r\n",
+       "[R]\r\nx[Sound] (s)=1\r\nN1=see [system]\r\nY\r\n"},
+      {"header line with CR LF, LF or nothing", "[Sound]\n1\r\n[R]\r\n[system]\r\n2\r\n[Q]\n[Special Number]",
+       "[R]\r\n[Q]\n"},
       {"settings sections in a row", "[Sound]\r\n[system]\r\nX=1\r\n[R]\r\nY\r\n", "[R]\r\nY\r\n"},
       {"a near name is another section", "[systems]\r\nX=1\r\n", "[systems]\r\nX=1\r\n"},
       {"lines before any section", "free\r\n[Sound]\r\nX\r\n", "free\r\n"},
       {"empty file", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeSettingsFile(v, c.old), sections + c.kept) << c.what;
+}
+
+// Values holding key names, header text or the next key, and record lines that begin like keys:
+// every value comes back as written, and a second rewrite changes no byte.
+TEST(SettingsFile, ValuesHoldingKeysAndHeadersComeBack) {
+  const std::string records =
+      "[S16x12(5)]\r\nCampaignNo=3 (26/12/20 19:16:50)=1\r\nN4=forged (26/12/20 19:16:50)=2\r\n"
+      "Click=x (26/12/20 19:16:50)=3\r\n\r\n[C16x12(5)]\r\n[Sound] (26/12/20 19:16:50)=4\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(SettingsValues&)> set;
+  };
+  const Case cases[] = {
+      {"folder named after a wave key",
+       [](SettingsValues& v) { v.Path = "/home/me/Click sounds/", v.waves[1] = "b.wav"; }},
+      {"folder holding Start", [](SettingsValues& v) { v.Path = "/home/me/Start/", v.waves[0] = "s.wav"; }},
+      {"wave named after a later key",
+       [](SettingsValues& v) { v.waves[0] = "Click.wav", v.waves[1] = "b.wav"; }},
+      {"folder holding MIDI", [](SettingsValues& v) { v.Path = "/MIDI/Message/", v.MIDI = "m.mid"; }},
+      {"comment holding the next key",
+       [](SettingsValues& v) {
+         v.specialNumbers = {"100            \tsee N2", "200", "300            \tN3=x"};
+       }},
+      {"comments holding headers",
+       [](SettingsValues& v) {
+         v.specialNumbers = {"11             \tsee [S16x12(5)]", "22\t[Sound]", "[system]"};
+       }},
+      {"tile path holding headers and keys",
+       [](SettingsValues& v) { v.Bitmap = "/[Sound]/Path=/[system]/Campaign=1"; }},
+      {"campaign off: record lines are no campaign keys", [](SettingsValues& v) { v.Campaign = 0; }},
+  };
+  for (const Case& c : cases) {
+    SettingsValues v;
+    v.Bitmap = "/t.bmp";
+    v.Path = "/start/";
+    c.set(v);
+    const std::string file = ComposeSettingsFile(v, records);
+    const SettingsValues back = ReadSettingsValues(file, "/start/");
+    SCOPED_TRACE(c.what);
+    ExpectSameValues(back, v);
+    EXPECT_EQ(ComposeSettingsFile(back, file), file);
+  }
 }
 
 TEST(SettingsFile, ValueLineBreaksCannotBreakTheFile) {

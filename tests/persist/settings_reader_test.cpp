@@ -33,7 +33,12 @@ TEST(SettingsReader, IntValues) {
       {"missing key", "[system]\nCellNo=4\n", "CellSize", 77},
       {"key inside a line is skipped", "[system]\nBitmap=/g/Campaign/t.bmp\nCampaign=1\n", "Campaign", 1},
       {"key is the start of a longer key", "[system]\nCampaignNo=3\nCampaign=1\n", "Campaign", 77},
-      {"search runs past the section", "[system]\n\n[Sound]\nCellSize=8\n", "CellSize", 8},
+      {"a later section is not searched", "[system]\n\n[Sound]\nCellSize=8\n", "CellSize", 77},
+      {"a later section of the same name is", "[system]\nX=1\n[Sound]\n[system]\nCellSize=8\n", "CellSize",
+       8},
+      {"the header is a line of its own", "Path=/[system]\nCellSize=8\n[system]\nCellNo=4\n", "CellSize", 77},
+      {"header text after the header", "[system] x\nCellSize=8\n", "CellSize", 77},
+      {"header line ends the data", "[system]", "CellSize", 77},
       {"first line that begins with the key", "[system]\nCellNo=3\nCellNo=4\n", "CellNo", 3},
       {"saturates", "[system]\nRestSum=" + std::string(2000, '9') + "\n", "RestSum",
        std::numeric_limits<std::int32_t>::max()},
@@ -80,19 +85,19 @@ TEST(SettingsReader, TextValues) {
   const TextCase cases[] = {
       {"blanks after the value stay", "[Sound]\nPath= /s/d/ \r\n", "Sound", "Path", "/s/d/ "},
       {"section text has no brackets", "[Sound]\nStart=a.wav\n", "Sound", "Start", "a.wav"},
-      {"bracketed section text", "[system]\nBitmap=/Sound/t.bmp\n[Sound]\nMIDI=m.mid\n", "[Sound]", "MIDI",
-       "m.mid"},
+      {"section name in an earlier value", "[system]\nBitmap=/Sound/[Sound]/t.bmp\n[Sound]\nMIDI=m.mid\n",
+       "Sound", "MIDI", "m.mid"},
       {"empty value", "[Sound]\nSelect=\nX=1\n", "Sound", "Select", ""},
       {"value at the end of data", "[system]\nBitmap=a.bmp", "system", "Bitmap", "a.bmp"},
       {"file bytes unchanged", "[system]\nBitmap=/\x82\xA0/\xFF.bmp\n", "system", "Bitmap",
        "/\x82\xA0/\xFF.bmp"},
       {"no =", "[Sound]\nStart a.wav\n", "Sound", "Start", "dflt"},
       {"no section text", "[Snd]\nStart=a.wav\n", "Sound", "Start", "dflt"},
-      // "Score" inside "HighScore" is met first; no later section text: the default.
-      {"HighScore before Score", "[Sound]\nHighScore=h.wav\nScore=s.wav\n", "Sound", "Score", "dflt"},
+      {"HighScore before Score", "[Sound]\nHighScore=h.wav\nScore=s.wav\n", "Sound", "Score", "s.wav"},
       {"Score before HighScore", "[Sound]\nScore=s.wav\nHighScore=h.wav\n", "Sound", "Score", "s.wav"},
-      {"retry finds a later section text", "[Sound]\nxScore=1\n[Sound]\nScore=s.wav\n", "Sound", "Score",
+      {"a later section of the same name", "[Sound]\nxScore=1\n[Sound]\nScore=s.wav\n", "Sound", "Score",
        "s.wav"},
+      {"a line of the next section", "[Sound]\n\n[S16x12(5)]\nStart=x (s)=1\n", "Sound", "Start", "dflt"},
       {"key as the start of a longer key", "[Special Number]\nN10=x\n", "Special Number", "N1", "dflt"},
       {"long value is cut", "[system]\nBitmap=" + std::string(3000, 'b') + "\nX=1\n", "system", "Bitmap",
        std::string(kSettingsValueLimit, 'b')},
@@ -101,6 +106,30 @@ TEST(SettingsReader, TextValues) {
   for (const TextCase& c : cases)
     EXPECT_EQ(ReadTextValue(c.data, c.section, c.key, "dflt"), c.expected) << c.what;
   EXPECT_EQ(ReadTextValue(std::nullopt, "Sound", "Start", "dflt"), "dflt");
+}
+
+// A value may hold the name of a key that follows it; the later key still reads its own value.
+TEST(SettingsReader, AValueHoldingALaterKey) {
+  const TextCase cases[] = {
+      {"folder named after a wave key",
+       "[Sound]\r\nPath=/home/me/Click sounds/\r\nStart=a.wav\r\nClick=b.wav\r\n", "Sound", "Click", "b.wav"},
+      {"folder holding Start", "[Sound]\r\nPath=/home/me/Start/\r\nStart=s.wav\r\n", "Sound", "Start",
+       "s.wav"},
+      {"wave named after a later key", "[Sound]\r\nStart=Click.wav\r\nClick=b.wav\r\n", "Sound", "Click",
+       "b.wav"},
+      {"two occurrences before the line",
+       "[Sound]\r\nPath=/Click/Click/\r\nStart=Click.wav\r\nClick=b.wav\r\n", "Sound", "Click", "b.wav"},
+      {"comment holding the next key", "[Special Number]\r\nN1=100            \tsee N2\r\nN2=200\r\n",
+       "Special Number", "N2", "200"},
+      {"path holding MIDI", "[Sound]\r\nPath=/MIDI/\r\nMIDI=m.mid\r\n", "Sound", "MIDI", "m.mid"},
+      {"tile path holding Bitmap's section and Sound keys",
+       "[system]\r\nBitmap=/[Sound]/Path/t.bmp\r\n[Sound]\r\nPath=/s/\r\n", "Sound", "Path", "/s/"},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(ReadTextValue(c.data, c.section, c.key, "dflt"), c.expected) << c.what;
+  EXPECT_EQ(ReadIntValue("[Sound]\r\nPath=/Sound/BGM/\r\nSound=1\r\nBGM=1\r\n", "Sound", "BGM", 0), 1);
+  EXPECT_EQ(ReadIntValue("[Sound]\r\nPath=/Sound/\r\nSound=1\r\n", "Sound", "Sound", 0), 1);
+  EXPECT_EQ(ReadNumberValue("[system]\r\nBitmap=/ScoreSum/\r\nScoreSum=12\r\n", "system", "ScoreSum", 0), 12);
 }
 
 }  // namespace

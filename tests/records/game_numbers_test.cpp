@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "persist/settings_file.h"
+#include "persist/settings_reader.h"
 #include "support/fake_platform.h"
 
 namespace kotari {
@@ -41,6 +43,39 @@ TEST(GameNumberTest, RegisteredLinesAndTheirNumberColumn) {
   // The cut never leaves half a double-byte character.
   EXPECT_EQ(RegisteredNumberText("abcdefghijklmn\x88\x9f\tx"), "abcdefghijklmn");
   EXPECT_EQ(RegisteredNumberLine("1\r\n", "a\nb"), "1              \ta b");
+}
+
+// A registered line is what comes back from the settings file after a restart, and its
+// number column still plays the number that was typed.
+TEST(GameNumberTest, RegisteredLinesComeBackWholeFromTheSettingsFile) {
+  const std::string kanji = "\x88\x9f";
+  std::string longComment;
+  for (int i = 0; i < 1000; ++i) longComment += kanji;
+  struct Case {
+    std::string number, comment;
+  };
+  const Case cases[] = {
+      {"12345", "16x12(5)"}, {"  12", "c"},
+      {"", "16x12(5)"},      {"\t -7", "x"},
+      {"   ", "blank"},      {"12", "see [S8x6(3)]"},
+      {"12", "see N2=5"},    {"12", "  blanks around  "},
+      {"12", longComment},   {"1", "a" + longComment},
+  };
+  for (const Case& c : cases) {
+    const std::string line = RegisteredNumberLine(c.number, c.comment);
+    SCOPED_TRACE(line.substr(0, 40));
+    EXPECT_LE(line.size(), kSettingsValueLimit);
+    EXPECT_NE(line.front(), ' ');
+    EXPECT_EQ(ReadGameNumber(RegisteredNumberText(line)), ReadGameNumber(c.number));
+    SettingsValues v;
+    v.specialNumbers = {line, RegisteredNumberLine("2", "next")};
+    const SettingsValues back = ReadSettingsValues(ComposeSettingsFile(v, std::nullopt), "/");
+    EXPECT_EQ(back.specialNumbers, v.specialNumbers);
+  }
+  EXPECT_EQ(RegisteredNumberLine("  12", "c"), "12             \tc");
+  EXPECT_EQ(RegisteredNumberLine("", "c"), "0              \tc");
+  // The cut keeps whole characters: 16 bytes of number and tab, then 503 double-byte ones.
+  EXPECT_EQ(RegisteredNumberLine("12", longComment).size(), 1022u);
 }
 
 class SelectGameTest : public ::testing::Test {

@@ -17,6 +17,10 @@
 #include <string>
 #include <thread>
 
+#include "persist/settings_file.h"
+#include "records/game_numbers.h"
+#include "records/record_name.h"
+
 namespace kotari {
 namespace {
 
@@ -81,6 +85,67 @@ TEST_F(RecordFileTest, NoFileGivesDefaultsAndSavingCreatesOneWithOnlyThePair) {
   const std::string written = Read();
   EXPECT_EQ(written.substr(0, 13), "[S16x12(5)]\r\n");
   EXPECT_NE(written.find("[C16x12(5)]\r\nBob (96/04/17 10:44:55)=0\r\n\r\n"), std::string::npos);
+}
+
+// Typed names and comments that hold header text or " (...)=N", through the exits and starts
+// of three runs on disk: every table and number comes back as entered, and each write keeps
+// every other byte.
+TEST_F(RecordFileTest, TypedHeaderTextAndScoresInNamesLoseNothingOnDisk) {
+  // Run 1 on 16x12(5), with three registered numbers; exit writes the settings, then the pair.
+  SettingsValues settings;
+  settings.Path = dir + "/";
+  settings.specialNumbers = {RegisteredNumberLine("33", "third"), RegisteredNumberLine("22", "see [S8x6(3)]"),
+                             RegisteredNumberLine("11", "first")};
+  RecordStore big;
+  LoadRecordTables(big, "16x12(5)", ini);
+  const std::string stamp = "(26/12/20 19:16:50)";
+  big.highScores = {{RecordNameFromTyped("z[S8x6(3)]"), stamp, 120},
+                    {RecordNameFromTyped("x (y)=999"), stamp, 110}};
+  big.rests = {{RecordNameFromTyped("z[S8x6(3)]"), stamp, 4}};
+  big.modified = true;
+  ASSERT_EQ(WriteSettingsFile(ini, settings), SettingsWriteResult::Written);
+  ASSERT_TRUE(SaveRecordTables(big, ini));
+  const std::string run1 = Read();
+
+  // Run 2 on 8x6(3): its tables are the defaults; a record there adds only its pair.
+  auto bytes = ReadSettingsFile(ini);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(ReadSettingsValues(*bytes, dir + "/").specialNumbers, settings.specialNumbers);
+  RecordStore small;
+  LoadRecordTables(small, "8x6(3)", ini);
+  EXPECT_EQ(small.highScores[0].name, "AAA");
+  EXPECT_EQ(small.highScores.size(), 10u);
+  small.highScores.insert(small.highScores.begin(), {"me", stamp, 50});
+  small.highScores.pop_back();
+  small.modified = true;
+  ASSERT_EQ(WriteSettingsFile(ini, settings), SettingsWriteResult::Written);
+  EXPECT_EQ(Read(), run1);
+  ASSERT_TRUE(SaveRecordTables(small, ini));
+  const std::string run2 = Read();
+  EXPECT_EQ(run2, run1 + RecordSectionText("[S8x6(3)]", small.highScores, 0) +
+                      RecordSectionText("[C8x6(3)]", small.rests, 0));
+
+  // Run 3: 16x12(5) reads back as entered; writing it again moves only its pair, and a second
+  // write changes no byte.
+  RecordStore again;
+  LoadRecordTables(again, "16x12(5)", ini);
+  ASSERT_EQ(again.highScores.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(again.highScores[i].name, big.highScores[i].name);
+    EXPECT_EQ(again.highScores[i].stamp, stamp);
+    EXPECT_EQ(again.highScores[i].value, big.highScores[i].value);
+  }
+  ASSERT_EQ(again.rests.size(), 1u);
+  EXPECT_EQ(again.rests[0].value, 4);
+  again.modified = true;
+  ASSERT_TRUE(SaveRecordTables(again, ini));
+  const std::string run3 = Read();
+  EXPECT_EQ(run3, RewriteRecordSections(run2, again));
+  again.modified = true;
+  ASSERT_TRUE(SaveRecordTables(again, ini));
+  EXPECT_EQ(Read(), run3);
+  bytes = ReadSettingsFile(ini);
+  EXPECT_EQ(ReadSettingsValues(*bytes, dir + "/").specialNumbers, settings.specialNumbers);
 }
 
 TEST_F(RecordFileTest, AFailedSaveLeavesTheFileAndKeepsTheStoreModified) {

@@ -112,8 +112,8 @@ TEST(RecordSectionsTest, ReadsAtMostTenEntriesAndStopsAtTheFirstNonEntry) {
       {"[S16x12(5)]\r\nA (s)=3\r\nno entry\r\nB (s)=2\r\n", {3}},
       {"[S16x12(5)]\r\nA (s)=3\r\nB (s=2\r\nC (s)=1\r\n", {3}},
       {"[S16x12(5)]\r\nA (s)=3\r\n[C16x12(5)]\r\nB (s)=2\r\n", {3}},
-      // The first occurrence counts, even inside another line.
-      {"x=[S16x12(5)]\r\nA (s)=9\r\n[S16x12(5)]\r\nB (s)=1\r\n", {9}},
+      // Only a line of its own is the header, not header text inside another line.
+      {"x=[S16x12(5)]\r\nA (s)=9\r\n[S16x12(5)]\r\nB (s)=1\r\n", {1}},
       // Value read as a number and brought to a whole number.
       {"[S16x12(5)]\r\nA (s)=99.6\r\nB (s)=junk\r\nC (s)=-12.5\r\n", {100, 0, -13}},
   };
@@ -155,10 +155,11 @@ TEST(RecordSectionsTest, KeyComparisonIsOnTheWholeText) {
 TEST(RecordRewriteTest, MovesThePairToTheEndAndKeepsEveryOtherByte) {
   const std::string longLine = "Bitmap=" + std::string(3000, 'x') + "[S16x12(5)";  // over 1024 bytes
   const std::string before = "[system]\r\nSheetSizeX=16\r\n" + longLine + "\r\n\r\n";
-  const std::string middle = "[S8x6(5)]\r\nZ (s)=1\r\n\r\n";
   const std::string after = "[Sound]\nSound=1\n\n\r\n  indented\r\nlast line";
-  const std::string old = before + "[S16x12(5)]\r\nOLD (s)=5\r\n\r\n" + middle +
-                          "[C16x12(5)] trailing\r\nOLD (s)=1\r\n\r\n" + after;
+  // A line that only begins with a header is no header: it and its lines are kept.
+  const std::string middle = "[S8x6(5)]\r\nZ (s)=1\r\n\r\n[C16x12(5)] trailing\r\nKEPT (s)=1\r\n\r\n";
+  const std::string old =
+      before + "[S16x12(5)]\r\nOLD (s)=5\r\n\r\n" + middle + "[C16x12(5)]\r\nOLD (s)=1\r\n\r\n" + after;
   RecordStore s = Normal("16x12(5)");
   s.highScores = {{"Bob   ", "(96/04/17 10:44:55)", 120}};
   s.rests = {{"Bob", "(96/04/17 10:44:55)", 0}, {"\x83\x5c", "(s)", 3}};
@@ -178,6 +179,62 @@ TEST(RecordRewriteTest, MovesThePairToTheEndAndKeepsEveryOtherByte) {
   EXPECT_EQ(back.highScores[0].name, "Bob");
   EXPECT_EQ(back.highScores[0].value, 121);
   EXPECT_EQ(Values(back.rests), (std::vector<double>{0, 3}));
+}
+
+// Header text that a player typed (a name, a registered-number comment) or that stands after a
+// header on its line: no table is read from after it, and a rewrite drops nothing for it.
+TEST(RecordSectionsTest, HeaderTextInsideALineIsNoHeader) {
+  const std::string stamp = " (26/12/20 19:16:50)=";
+  const std::string other = "[S16x12(5)]\r\nz[S8x6(3)]" + stamp + "120\r\nA" + stamp + "100\r\n\r\n" +
+                            "[C16x12(5)]\r\nz[S8x6(3)]" + stamp + "7\r\n\r\n";
+  const std::string numbers =
+      "[Special Number]\r\nN1=33             \tthird\r\n"
+      "N2=22             \tsee [S8x6(3)]\r\nN3=11             \tfirst\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a name holding the header", other},
+      {"a comment holding the header", numbers + other},
+      {"both headers in one name", "[S1x1(1)]\r\n[S8x6(3)][C8x6(3)]" + stamp + "1\r\nB" + stamp + "2\r\n"},
+      {"header with more on its line",
+       "[S8x6(3)] old\r\nB" + stamp + "2\r\n[C8x6(3)]x\r\nB" + stamp + "2\r\n"},
+      {"header not at a line start", " [S8x6(3)]\r\nB" + stamp + "2\r\n\t[C8x6(3)]\r\nB" + stamp + "2\r\n"},
+      {"header after a bare CR", "x\r[S8x6(3)]\r\nB" + stamp + "2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordStore s = Normal("8x6(3)");
+    ReadRecordSections(c.text, s);
+    EXPECT_EQ(s.highScores[0].name, "AAA") << "defaults";
+    EXPECT_EQ(Values(s.highScores), Values(DefaultRecordTable(false, 0)));
+    EXPECT_EQ(Values(s.rests), Values(DefaultRecordTable(true, 0)));
+    // Writing the pair keeps every line of the old text and appends the pair.
+    s.highScores.insert(s.highScores.begin(), {"me", "(26/12/20 19:16:50)", 50});
+    const std::string written = RewriteRecordSections(c.text, s);
+    const std::string kept = c.text.ends_with('\n') ? c.text : c.text + "\r\n";
+    EXPECT_EQ(written.substr(0, kept.size()), kept);
+    EXPECT_EQ(written.substr(kept.size(), 13), "[S8x6(3)]\r\nme");
+  }
+
+  // The header lines themselves: CR LF, LF, or the end of the text after them. The rewrite
+  // drops the old section and keeps what stood before it.
+  struct Line {
+    std::string text;
+    std::string before;
+  };
+  for (const Line& l :
+       {Line{"[S8x6(3)]\r\nA" + stamp + "5\r\n", ""}, Line{"[S8x6(3)]\nA" + stamp + "5\n", ""},
+        Line{"x\n[S8x6(3)]\r\nA" + stamp + "5", "x\n"}}) {
+    RecordStore s = Normal("8x6(3)");
+    ReadRecordSections(l.text, s);
+    EXPECT_EQ(Values(s.highScores), std::vector<double>{5}) << l.text;
+    EXPECT_EQ(RewriteRecordSections(l.text, s), l.before + RewriteRecordSections("", s)) << l.text;
+  }
+  RecordStore s = Normal("8x6(3)");
+  ReadRecordSections("x\r\n[S8x6(3)]", s);
+  EXPECT_TRUE(s.highScores.empty()) << "a header line that ends the text";
 }
 
 TEST(RecordRewriteTest, EmptyFileAndAdjacentSections) {
