@@ -82,7 +82,7 @@ TEST_P(DispatchTest, RunsItsProcedure) {
   if (c.arrange) c.arrange(*this, desktop, p);
   OnCommand(p, c.command);
   c.check(desktop, p);
-  EXPECT_EQ(p.shell.busy, 0);
+  EXPECT_EQ(p.shell.busy, c.command == cmd::Exit ? 1 : 0);  // Exit raises it for good
 }
 
 const DispatchCase kDispatchCases[] = {
