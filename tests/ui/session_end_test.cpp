@@ -12,9 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/menu_marks.h"
@@ -28,13 +26,6 @@
 
 namespace kotari {
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class SessionEndTest : public ::testing::Test {
  protected:
@@ -80,7 +71,7 @@ TEST_P(SignalTest, ClosesTheGameAsExitDoes) {
   const int signal = GetParam();
   EXPECT_EQ(RunWith([signal] { std::raise(signal); }), 0);
   EXPECT_TRUE(platform.QuitPosted());
-  EXPECT_NE(ReadAll(Ini()).find("[Sound]\r\nSound=1\r\n"), std::string::npos);
+  EXPECT_NE(uitest::ReadAll(Ini()).find("[Sound]\r\nSound=1\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermHupInt, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
@@ -94,7 +85,7 @@ TEST_F(SessionEndTest, TheSessionManagersQuitClosesTheGameOnce) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(platform.QuitPosted());
   EXPECT_EQ(program.shell.busy, 1);  // each shut-down adds one that stays
-  const std::string written = ReadAll(Ini());
+  const std::string written = uitest::ReadAll(Ini());
   EXPECT_EQ(written.find("[system]"), 0u);
   EXPECT_EQ(written.find("[system]", 1), std::string::npos);  // written once
 }
@@ -122,7 +113,7 @@ TEST_F(SessionEndTest, AModalDialogIsTakenWithItsOkSoWhatWasTypedIsKept) {
     qobject_cast<QPushButton*>(select->Control(1056))->click();  // the comment dialog's loop
   });
   EXPECT_EQ(code, 0);
-  const std::string written = ReadAll(Ini());
+  const std::string written = uitest::ReadAll(Ini());
   EXPECT_NE(written.find("[Special Number]\r\nN1=777            \ttyped at logout\r\n"), std::string::npos)
       << written;
 }
