@@ -94,13 +94,16 @@ session() {
   if [ "$moment" != idle ]; then
     grep -A3 -x '\[S8x6(3)\]' <<<"$ini" | grep -q "^$name (" ||
       { echo "FAIL ($signal): the record of $name is not in the file:"; echo "$ini"; return 1; }
+    echo "  Kotari.ini: $(grep -x '\[S8x6(3)\]' -A1 <<<"$ini" | tail -1)"
   fi
-  echo "  Kotari.ini: $(grep -c . <<<"$ini") lines, $(grep -x '\[S8x6(3)\]' -A1 <<<"$ini" | tail -1)"
 }
 
 session TERM recorded Recorded
 session HUP typing Typing
 session INT idle -
 INSIDE
+# Under the leak checker the X platform's D-Bus library leaves an allocation at every exit (the
+# menu's Exit too), which would turn the exit code to 1; this test judges the exit, not leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK=$work GAME=$game CLI=$cli TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
   bash "$(dirname "$0")/on_new_display.sh" --window-manager bash "$work/inside.sh"
