@@ -155,7 +155,7 @@ void SaveSettings(Program& p) {
 }
 
 void Shutdown(Program& p) {
-  p.shell.busy = 1;  // the animation steps do nothing from now on
+  ++p.shell.busy;  // never lowered: the animation steps do nothing from now on
   p.platform.StopTimer();
   p.graphics.timerRunning = false;
   SaveSettings(p);

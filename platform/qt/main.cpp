@@ -14,6 +14,7 @@
 #include "platform/qt/desktop_look.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -41,9 +42,9 @@ int main(int argc, char** argv) {
 
   platform.Attach(program);
   instance.SetRaiseHandler([&platform] { platform.Window()->BringToFront(); });
+  // A logout, `kill`, a closed terminal or Ctrl+C ends the game as Exit does.
+  kotari::qt::SessionEnd sessionEnd([&platform] { platform.EndSession(); });
   kotari::StartUp(program);
-  platform.Window()->show();
-  if (platform.QuitPosted()) return platform.QuitCode();
-  const int code = app.exec();
-  return platform.QuitPosted() ? platform.QuitCode() : code;
+  if (!platform.QuitPosted() && !platform.SessionEnding()) platform.Window()->show();
+  return platform.Run();
 }

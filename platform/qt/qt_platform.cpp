@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/midi_player.h"
 #include "platform/qt/score_bar.h"
+#include "platform/qt/template_dialog.h"
 #include "platform/qt/tool_bar.h"
 #include "platform/qt/wave_player.h"
 #include "resources/menu.h"
@@ -200,6 +202,8 @@ void QtPlatform::StopTimer() { timer_->stop(); }
 
 MessageBoxAnswer QtPlatform::ShowMessageBox(const std::string& text, const std::string& caption,
                                             MessageBoxKind kind) {
+  // Once the session ends nobody is there to answer, and the game must end within a second.
+  if (ending_) return kind == MessageBoxKind::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
   return RunMessageBox(window_.get(), text, caption, kind);
 }
 
@@ -207,6 +211,7 @@ DialogHandle QtPlatform::CreateModelessDialog(const DialogTemplate& dialog, Dial
   return dialogs_->CreateModeless(dialog, std::move(handler));
 }
 int QtPlatform::RunModalDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  if (ending_) return 0;
   return dialogs_->RunModal(dialog, std::move(handler));
 }
 void QtPlatform::EndDialog(DialogHandle dialog, int code) { dialogs_->End(dialog, code); }
@@ -303,10 +308,10 @@ void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
 // --- files, help, sound, process ---------------------------------------------------------
 
 bool QtPlatform::ShowOpenFileDialog(FileDialogState& state) {
-  return RunFileDialog(window_.get(), state, false);
+  return !ending_ && RunFileDialog(window_.get(), state, false);
 }
 bool QtPlatform::ShowSaveFileDialog(FileDialogState& state) {
-  return RunFileDialog(window_.get(), state, true);
+  return !ending_ && RunFileDialog(window_.get(), state, true);
 }
 
 void QtPlatform::ShowHelp(const std::string& path) {
@@ -339,6 +344,21 @@ void QtPlatform::PostQuit(int code) {
   quitCode_ = code;
   quitPosted_ = true;
   QCoreApplication::exit(code);
+}
+
+int QtPlatform::Run() {
+  // A session that ended before the loop ran (during start-up) needs no loop.
+  const int code = quitPosted_ || ending_ ? 0 : QCoreApplication::exec();
+  if (!quitPosted_ && program_) OnClose(*program_);
+  return quitPosted_ ? quitCode_ : code;
+}
+
+void QtPlatform::EndSession() {
+  if (quitPosted_ || ending_) return;
+  if (auto* modal = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget()))
+    if (auto* ok = qobject_cast<QPushButton*>(modal->Control(1)); ok && ok->isEnabled()) ok->click();
+  ending_ = true;
+  QCoreApplication::exit(0);
 }
 
 }  // namespace kotari::qt

@@ -44,6 +44,16 @@ class QtPlatform : public QObject, public Platform {
   int QuitCode() const { return quitCode_; }
   bool QuitPosted() const { return quitPosted_; }
 
+  // Runs the message loop until the game quits, and returns the exit code. A loop ended from
+  // outside the game (EndSession, or any other end of the application's loop) is followed by
+  // the game's own close, as Exit would do it.
+  int Run();
+  // The session ends without the window: every running loop ends, a dialog's included, and
+  // Run then closes the game. A modal dialog of the game is taken with its OK first, so a
+  // name being typed into it is kept; nothing modal is shown any more from then on.
+  void EndSession();
+  bool SessionEnding() const { return ending_; }
+
   // --- Platform ------------------------------------------------------------------------
   void SetCaption(const std::string& text) override;
   Rect WindowRect() override;
@@ -148,6 +158,7 @@ class QtPlatform : public QObject, public Platform {
   bool painting_ = false;
   int quitCode_ = 0;
   bool quitPosted_ = false;
+  bool ending_ = false;  // EndSession has run
 };
 
 }  // namespace kotari::qt

@@ -19,9 +19,12 @@
 #include "platform/qt/program_icon.h"
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/qt/tree_view_control.h"
+#include "sound/folder_listing.h"
 
 namespace kotari::qt {
 namespace {
+
+constexpr const char* kSortedProperty = "kotariSorted";  // set on the lists of a kSorted control
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -166,7 +169,9 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(this);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
-      list->setSortingEnabled(def.style & kSorted);
+      // A sorted list keeps its lines in the game's order, letter case ignored (ListInsert);
+      // Qt's own sort would put every capital first.
+      if (def.style & kSorted) list->setProperty(kSortedProperty, true);
       list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       if (def.style & kTabStops) {
@@ -336,10 +341,17 @@ int TemplateDialog::ListInsert(int id, int index, const QString& text) {
   if (auto* list = List(id)) {
     const int count = list->count();
     auto* item = new QListWidgetItem(text);
-    if (list->isSortingEnabled() || index < 0 || index > count)
-      list->addItem(item);  // a sorted list finds the place itself
-    else
+    if (list->property(kSortedProperty).toBool()) {
+      // A sorted list finds the place itself: after every line that does not sort after it.
+      const std::string key = text.toStdString();
+      int at = count;
+      while (at > 0 && LessIgnoringCase(key, list->item(at - 1)->text().toStdString())) --at;
+      list->insertItem(at, item);
+    } else if (index < 0 || index > count) {
+      list->addItem(item);
+    } else {
       list->insertItem(index, item);
+    }
     result = list->row(item);
   } else if (auto* combo = Combo(id)) {
     const QString edit = combo->currentText();

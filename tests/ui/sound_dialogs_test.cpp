@@ -135,6 +135,19 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
   EXPECT_EQ(sound.waveNames[2], "pin.wav");
 }
 
+TEST_F(SoundDialogsTest, TheWaveListKeepsTheOrderThatIgnoresLetterCase) {
+  for (const char* name : {"apple.wav", "Zed.wav", "b.WAV"})
+    QFile(root + QStringLiteral("Music/") + QLatin1String(name)).open(QIODevice::WriteOnly);
+  sound.soundFolder = (root + QStringLiteral("Music/")).toStdString();
+  ASSERT_TRUE(OpenSelectSound(setup));
+  auto* waves = Control<QListWidget>(Dialog(114), 1027);
+  QStringList shown;
+  for (int i = 0; i < waves->count(); ++i) shown << waves->item(i)->text();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("apple.wav"), QStringLiteral("b.WAV"),
+                                QStringLiteral("one.wav"), QStringLiteral("Zed.wav")}));
+  QTest::mouseClick(Control<QPushButton>(Dialog(114), 2), Qt::LeftButton);
+}
+
 TEST_F(SoundDialogsTest, TheFolderBrowserReadsWhatThePlayerOpens) {
   for (int i = 0; i < 3000; ++i)
     QDir(root).mkpath(QStringLiteral("Big/folder%1").arg(i, 4, 10, QLatin1Char('0')));
