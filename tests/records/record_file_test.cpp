@@ -77,7 +77,7 @@ TEST_F(RecordFileTest, NoFileGivesDefaultsAndSavingCreatesOneWithOnlyThePair) {
   s.modified = true;
   EXPECT_TRUE(SaveRecordTables(s, ini));
   EXPECT_FALSE(s.modified);
-  EXPECT_FALSE(fs::exists(dir + "/Kotari.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file
   const std::string written = Read();
   EXPECT_EQ(written.substr(0, 13), "[S16x12(5)]\r\n");
   EXPECT_NE(written.find("[C16x12(5)]\r\nBob (96/04/17 10:44:55)=0\r\n\r\n"), std::string::npos);
@@ -152,10 +152,13 @@ TEST_F(RecordFileTest, AKillDuringTheRewriteLeavesTheOldOrTheNewFile) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    duringWrite += fs::exists(dir + "/Kotari.tmp");
+    // A temporary file left by the kill (under a name of its own) shows it landed in a write.
+    bool leftover = false;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+      if (e.path() != ini) leftover = fs::remove(e.path());
+    duringWrite += leftover;
     const std::string now = Read();
     if (now != fileA && now != fileB) ++lost;
-    fs::remove(dir + "/Kotari.tmp");
   }
   std::printf("rewrite crash test: %d kills, %d during a write (temporary file left), %d lost files\n",
               kKills, duringWrite, lost);
