@@ -1,10 +1,8 @@
 #include "app/saved_game_actions.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -138,11 +136,7 @@ TEST_F(SavedGameActionsTest, ASaveThatCannotWriteSaysSoAndChangesNothing) {
     desktop.saveFileAnswers = {c.answer};
     const int result = RunInChild([&] {
       if (!DropRootRights()) return 100;
-      if (c.fullDisk) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{64, 64};
-        if (setrlimit(RLIMIT_FSIZE, &tiny) != 0) return 101;
-      }
+      if (c.fullDisk && !FillTheDisk()) return 101;
       RunCommand(p, cmd::Save);
       if (desktop.messageBoxes.size() != 1) return 1;
       if (desktop.messageBoxes[0].text != c.text) return 2;

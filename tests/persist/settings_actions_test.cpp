@@ -1,12 +1,10 @@
 #include "app/settings_actions.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -207,11 +205,7 @@ TEST_F(SettingsActionsTest, AnExitThatCannotWriteTellsThePlayerOnce) {
     c.make();
     const int result = RunInChild([&] {
       if (!DropRootRights()) return 100;
-      if (c.fullDisk) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{64, 64};
-        if (setrlimit(RLIMIT_FSIZE, &tiny) != 0) return 101;
-      }
+      if (c.fullDisk && !FillTheDisk()) return 101;
       Shutdown(q);
       if (d.quitCode != 0) return 1;
       if (!c.text) return d.messageBoxes.empty() ? 0 : 2;

@@ -5,6 +5,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -44,6 +45,13 @@ inline bool DropRootRights() {
   if (::geteuid() != 0) return true;
   constexpr uid_t kNobody = 65534;
   return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::geteuid() != 0;
+}
+
+// In a child: no file may grow past a few bytes, as on a full disk; a write beyond fails.
+inline bool FillTheDisk() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit tiny{64, 64};
+  return ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
 }
 
 }  // namespace kotari
