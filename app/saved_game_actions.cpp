@@ -116,7 +116,13 @@ void SaveGame(Program& p) {
   const Geometry& g = p.game.geometry;
   const std::string bytes = ComposeSavedGame(p.graphics.tileBitmapPath, g.CellSize, p.game.score,
                                              p.game.board, g.SheetSizeX, g.SheetSizeY);
-  if (!ReplaceFileContents(path, bytes).ok()) return;  // nothing is reported
+  const ReplaceFileResult written = ReplaceFileContents(path, bytes);
+  if (!written.ok()) {
+    // Whatever stood at the name is as it was.
+    ShowError(p, written.error == ReplaceFileError::TempNotCreated ? "一時ファイルが作成できません"
+                                                                   : "ゲームを保存できません");
+    return;
+  }
   PlayEventSound(p, SoundEvent::Message);
   p.platform.ShowMessageBox("Save終了", "Kotari32", MessageBoxKind::Ok);
 }

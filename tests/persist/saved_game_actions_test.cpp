@@ -1,8 +1,10 @@
 #include "app/saved_game_actions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/commands.h"
@@ -12,6 +14,7 @@
 #include "app/settings_actions.h"
 #include "persist/saved_game_file.h"
 #include "persist_fixture.h"
+#include "support/child_process.h"
 
 namespace kotari {
 namespace {
@@ -76,6 +79,87 @@ TEST_F(SavedGameActionsTest, SaveProposesTheFirstFreeNameAndWritesThePosition) {
   RunCommand(p, cmd::Save);
   EXPECT_EQ(desktop.messageBoxes.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(dir + "save3.pzl"));
+}
+
+// Save in a child without root's rights, so that modes count. A Save that cannot write says so
+// and leaves whatever stood at the name as it was; the running game does not change. Nothing at
+// the old fixed temporary name is in the way, and a name that is a link is written through.
+TEST_F(SavedGameActionsTest, ASaveThatCannotWriteSaysSoAndChangesNothing) {
+  const Geometry& g = p.game.geometry;
+  const std::string position =
+      ComposeSavedGame("", g.CellSize, p.game.score, p.game.board, g.SheetSizeX, g.SheetSizeY);
+  struct Case {
+    const char* what;
+    std::string answer;
+    std::function<void()> make;
+    bool fullDisk;
+    const char* text;
+    std::string written;  // a file that must hold the position afterwards
+    std::string kept;     // a file whose bytes must stay
+  };
+  const Case cases[] = {
+      {"a folder at Kotari.tmp", dir + "a.pzl",
+       [&] { std::filesystem::create_directory(dir + "Kotari.tmp"); }, false, "Save終了", dir + "a.pzl", ""},
+      {"a pipe at Kotari.tmp", dir + "p/b.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "p");
+         ::chmod((dir + "p").c_str(), 0777);
+         ASSERT_EQ(::mkfifo((dir + "p/Kotari.tmp").c_str(), 0600), 0);
+       },
+       false, "Save終了", dir + "p/b.pzl", ""},
+      {"a link", dir + "c.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "games");
+         ::chmod((dir + "games").c_str(), 0777);
+         Write(dir + "games/real.pzl", "old");
+         std::filesystem::create_symlink("games/real.pzl", dir + "c.pzl");
+       },
+       false, "Save終了", dir + "games/real.pzl", ""},
+      {"a read-only folder", dir + "ro/d.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "ro");
+         ::chmod((dir + "ro").c_str(), 0555);
+       },
+       false, "一時ファイルが作成できません", "", ""},
+      {"a pipe at the name", dir + "e.pzl", [&] { ASSERT_EQ(::mkfifo((dir + "e.pzl").c_str(), 0666), 0); },
+       false, "ゲームを保存できません", "", ""},
+      {"a full disk", dir + "f.pzl", [&] { Write(dir + "f.pzl", "old game"); }, true,
+       "ゲームを保存できません", "", dir + "f.pzl"},
+  };
+  ::chmod(dir.c_str(), 0777);
+  const std::string caption = desktop.caption;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    ::chmod(dir.c_str(), 0777);
+    desktop.messageBoxes.clear();
+    desktop.saveFileAnswers = {c.answer};
+    const int result = RunInChild([&] {
+      if (!DropRootRights()) return 100;
+      if (c.fullDisk && !FillTheDisk()) return 101;
+      RunCommand(p, cmd::Save);
+      if (desktop.messageBoxes.size() != 1) return 1;
+      if (desktop.messageBoxes[0].text != c.text) return 2;
+      const bool saved = std::string(c.text) == "Save終了";
+      if (desktop.messageBoxes[0].caption != (saved ? "Kotari32" : "Kotari32-Error")) return 3;
+      if (p.game.openSavedGame || desktop.caption != caption) return 4;
+      return 0;
+    });
+    EXPECT_EQ(result, 0);
+    if (!c.written.empty()) {
+      EXPECT_EQ(Read(c.written), position);
+    }
+    if (!c.kept.empty()) {
+      EXPECT_EQ(Read(c.kept), "old game");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "c.pzl"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "ro"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "e.pzl"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "Kotari.tmp"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "p/Kotari.tmp"));
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    EXPECT_FALSE(e.path().extension() == ".tmp" && e.path().filename() != "Kotari.tmp") << e.path();
 }
 
 TEST_F(SavedGameActionsTest, OpenStartsANewGameFromTheFileAndAgainReadsItAgain) {
