@@ -45,22 +45,28 @@ QByteArray TinyMidi() {
   return f;
 }
 
-// Where sound starts after a rest, in seconds from the start of `raw`: the first loud
-// hundredth of a second after at least five quiet ones.
+// Where sound starts after a rest, in seconds from the start of `raw`: the first audible
+// hundredth of a second after at least five quiet ones, when it is loud within three.
 std::vector<double> Onsets(const QByteArray& raw) {
-  std::vector<double> onsets;
   const auto* s = reinterpret_cast<const std::int16_t*>(raw.constData());
   const qsizetype window = kRate / 100 * 2;
-  int quiet = 0;
+  std::vector<int> peaks;
   for (qsizetype at = 0; at + window <= raw.size() / 2; at += window) {
     int peak = 0;
     for (qsizetype i = at; i < at + window; ++i) peak = std::max(peak, std::abs(int(s[i])));
-    if (peak < 30) {
+    peaks.push_back(peak);
+  }
+  std::vector<double> onsets;
+  int quiet = 0;
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    if (peaks[i] < 30) {
       ++quiet;
-    } else {
-      if (peak > 300 && quiet >= 5) onsets.push_back(double(at / 2) / kRate);
-      quiet = 0;
+      continue;
     }
+    bool loudSoon = false;
+    for (std::size_t j = i; j < std::min(i + 3, peaks.size()); ++j) loudSoon = loudSoon || peaks[j] > 300;
+    if (quiet >= 5 && loudSoon) onsets.push_back(double(i) / 100);
+    quiet = 0;
   }
   return onsets;
 }
@@ -183,7 +189,7 @@ TEST_F(MidiPlayerTest, ThePieceStartsAgainAsSoonAsItsLastEventHasPlayed) {
   // and a half seconds apart, the piece's own length, with no pause between the end of its
   // rest and the next note.
   const std::vector<double> onsets = Onsets(Written());
-  ASSERT_GE(onsets.size(), 3u);
+  ASSERT_GE(onsets.size(), 3u) << "fewer than three repeats in five seconds";
   std::printf("music: repeats every %.3f s\n", (onsets.back() - onsets.front()) / double(onsets.size() - 1));
   for (std::size_t i = 1; i < onsets.size(); ++i) {
     EXPECT_GT(onsets[i] - onsets[i - 1], 1.45) << "repeat " << i;
