@@ -1,13 +1,11 @@
 #include "platform/qt/midi_player.h"
 
-#include <sys/stat.h>
-
 #include <QMetaObject>
-#include <QPointer>
 #include <atomic>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 
+#include "persist/atomic_file.h"
 #include "platform/qt/sdl_mixer_library.h"
 #include "platform/qt/sdl_music_library.h"
 #include "platform/qt/sound_font.h"
@@ -16,22 +14,21 @@
 namespace kotari::qt {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The mixer's end-of-music hook carries no context: the one player of the process.
 std::atomic<MidiPlayer*> gPlayer{nullptr};
+// When the mixer last reported the end of a piece, on the clock's count.
+std::atomic<Clock::rep> gEndedAt{0};
 
-std::vector<std::uint8_t> ReadBounded(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-      static_cast<std::size_t>(info.st_size) > kMaxMidiFileBytes)
-    return {};
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-  bytes.resize(got);
-  return bytes;
-}
+// The synthesizer ends a piece only once its last voice has faded and two seconds more have
+// passed, but goes from the end of one repeat to the next at once: a play repeats the piece
+// this many times.
+constexpr int kRepeats = 1000;
+// A play that ends sooner than this did not start: the synthesizer refused the piece.
+constexpr Clock::duration kShortestPlay = std::chrono::seconds(1);
+
+void Quiet(int, const char*, void*) {}
 
 }  // namespace
 
@@ -63,6 +60,9 @@ bool MidiPlayer::OpenAudio() {
     return false;
   }
   audioOpen_ = true;
+  // The synthesizer writes its warnings to the terminal, as many as a hostile piece asks for.
+  if (sdl_->SetSynthLog)
+    for (int level = 0; level <= 4; ++level) sdl_->SetSynthLog(level, &Quiet, nullptr);
   // A sound font named in the environment wins; otherwise the system's own.
   const char* named = std::getenv("SDL_SOUNDFONTS");
   if (!named || !*named) {
@@ -75,6 +75,7 @@ bool MidiPlayer::OpenAudio() {
 }
 
 void MidiPlayer::Finished() {
+  gEndedAt = Clock::now().time_since_epoch().count();
   MidiPlayer* player = gPlayer.load();
   if (!player) return;
   // Never call the mixer from its own thread: the window thread looks at it later.
@@ -85,16 +86,19 @@ void MidiPlayer::Finished() {
 void MidiPlayer::Ended() {
   // A close or a new play also ends the old one; only a piece that stopped by itself counts.
   if (!music_ || sdl_->PlayingMusic()) return;
+  // Started again, it would fail again at once, some forty times a second.
+  if (Clock::time_point(Clock::duration(gEndedAt.load())) - playedAt_ < kShortestPlay) return;
   if (onEnd_) onEnd_();
 }
 
 bool MidiPlayer::MusicOpen(const std::string& path) {
   MusicClose();
-  std::vector<std::uint8_t> bytes = ReadBounded(path);
-  const std::span<const std::uint8_t> smf = StandardMidiData(bytes);
-  if (smf.empty() || !OpenAudio()) return false;
+  const ReadFileResult file = ReadWholeFile(path, kMaxMidiFileBytes);
+  const std::span<const std::uint8_t> smf =
+      StandardMidiData({reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()});
+  if (!file.ok() || smf.empty() || !OpenAudio()) return false;
   data_.assign(smf.begin(), smf.end());
-  SDL_RWops* source = sdl_->RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+  SDL_RWops* source = sdl_->mixer->RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
   if (!source) return false;
   music_ = sdl_->LoadMUSType_RW(source, MUS_MID, 1);
   if (!music_) data_.clear();
@@ -104,7 +108,8 @@ bool MidiPlayer::MusicOpen(const std::string& path) {
 bool MidiPlayer::MusicPlay(bool fromStart) {
   (void)fromStart;  // a stopped piece plays from its start either way
   if (!music_) return false;
-  return sdl_->PlayMusic(music_, 0) == 0;
+  playedAt_ = Clock::now();
+  return sdl_->PlayMusic(music_, kRepeats) == 0;
 }
 
 bool MidiPlayer::MusicPause() {

@@ -1,9 +1,10 @@
 #pragma once
 // Background music through SDL2_mixer's MIDI synthesizer (FluidSynth with a General MIDI
-// sound font found on the system). It shares the audio device with the wave player; the end
-// of a play is handed to the window thread.
+// sound font found on the system). It shares the audio device with the wave player. A play
+// repeats the piece back to back many times; its end is handed to the window thread.
 
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +44,7 @@ class MidiPlayer : public QObject {
   bool audioFailed_ = false;
   std::vector<std::uint8_t> data_;  // the MIDI file the synthesizer reads from
   Mix_Music* music_ = nullptr;
+  std::chrono::steady_clock::time_point playedAt_;  // the last MusicPlay
 };
 
 }  // namespace kotari::qt

@@ -24,8 +24,8 @@ bool Load(SdlMixerLibrary& lib) {
   if (!mixer) return false;
   return Resolve(sdl, "SDL_InitSubSystem", lib.InitSubSystem) &&
          Resolve(sdl, "SDL_QuitSubSystem", lib.QuitSubSystem) &&
-         Resolve(sdl, "SDL_RWFromFile", lib.RWFromFile) && Resolve(mixer, "Mix_OpenAudio", lib.OpenAudio) &&
-         Resolve(mixer, "Mix_CloseAudio", lib.CloseAudio) &&
+         Resolve(sdl, "SDL_RWFromConstMem", lib.RWFromConstMem) &&
+         Resolve(mixer, "Mix_OpenAudio", lib.OpenAudio) && Resolve(mixer, "Mix_CloseAudio", lib.CloseAudio) &&
          Resolve(mixer, "Mix_AllocateChannels", lib.AllocateChannels) &&
          Resolve(mixer, "Mix_LoadWAV_RW", lib.LoadWAV_RW) && Resolve(mixer, "Mix_FreeChunk", lib.FreeChunk) &&
          Resolve(mixer, "Mix_HaltChannel", lib.HaltChannel) &&

@@ -10,7 +10,7 @@ namespace kotari::qt {
 struct SdlMixerLibrary {
   decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-  decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+  decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
   decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;

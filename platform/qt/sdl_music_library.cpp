@@ -16,12 +16,13 @@ bool Resolve(void* handle, const char* name, F& target) {
 bool Load(SdlMusicLibrary& lib) {
   lib.mixer = LoadSdlMixer();
   if (!lib.mixer) return false;
-  // Both libraries are loaded by now; these handles only find their symbols.
-  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  // The mixer is loaded by now; this handle only finds its symbols.
   void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (!sdl || !mixer) return false;
-  return Resolve(sdl, "SDL_RWFromConstMem", lib.RWFromConstMem) &&
-         Resolve(mixer, "Mix_LoadMUSType_RW", lib.LoadMUSType_RW) &&
+  if (!mixer) return false;
+  // The synthesizer comes with the mixer when the mixer was built with it; its log is optional.
+  if (void* synth = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD))
+    Resolve(synth, "fluid_set_log_function", lib.SetSynthLog);
+  return Resolve(mixer, "Mix_LoadMUSType_RW", lib.LoadMUSType_RW) &&
          Resolve(mixer, "Mix_FreeMusic", lib.FreeMusic) && Resolve(mixer, "Mix_PlayMusic", lib.PlayMusic) &&
          Resolve(mixer, "Mix_HaltMusic", lib.HaltMusic) && Resolve(mixer, "Mix_PauseMusic", lib.PauseMusic) &&
          Resolve(mixer, "Mix_ResumeMusic", lib.ResumeMusic) &&

@@ -10,7 +10,6 @@ struct SdlMixerLibrary;
 
 struct SdlMusicLibrary {
   const SdlMixerLibrary* mixer = nullptr;  // audio device and subsystem
-  decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
   decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW = nullptr;
   decltype(&Mix_FreeMusic) FreeMusic = nullptr;
   decltype(&Mix_PlayMusic) PlayMusic = nullptr;
@@ -21,6 +20,10 @@ struct SdlMusicLibrary {
   decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
   decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
   decltype(&Mix_SetSoundFonts) SetSoundFonts = nullptr;
+  // The synthesizer's log (fluid_set_log_function); nullptr when the mixer plays MIDI by
+  // other means.
+  using SynthLogFunction = void (*)(int level, const char* message, void* data);
+  SynthLogFunction (*SetSynthLog)(int level, SynthLogFunction function, void* data) = nullptr;
 };
 
 // Loaded on the first call; nullptr when SDL2_mixer is not installed.

@@ -1,16 +1,10 @@
 #include "platform/qt/wave_player.h"
 
-#include <sys/stat.h>
-
+#include "persist/atomic_file.h"
 #include "platform/qt/sdl_mixer_library.h"
+#include "sound/wave_file.h"
 
 namespace kotari::qt {
-namespace {
-
-// Sound effects are short; anything larger is not a sound effect and is not read whole.
-constexpr off_t kMaxWaveBytes = 32 * 1024 * 1024;
-
-}  // namespace
 
 WavePlayer::~WavePlayer() {
   if (!opened_) return;
@@ -39,14 +33,16 @@ bool WavePlayer::Open() {
 }
 
 bool WavePlayer::Play(const std::string& path) {
-  struct stat info {};
-  if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-      info.st_size > kMaxWaveBytes)
-    return false;
-  if (!Open()) return false;
-  SDL_RWops* file = sdl_->RWFromFile(path.c_str(), "rb");
-  if (!file) return false;
-  Mix_Chunk* chunk = sdl_->LoadWAV_RW(file, 1);
+  if (path.empty()) return false;
+  // The mixer sees only bytes that passed the check, and the very bytes that were checked.
+  const ReadFileResult file = ReadWholeFile(path, kMaxWaveFileBytes);
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
+                                            file.bytes.size());
+  if (!file.ok() || !CheckWaveFile(bytes) || !Open()) return false;
+  SDL_RWops* source = sdl_->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return false;
+  // The chunk holds its own decoded copy.
+  Mix_Chunk* chunk = sdl_->LoadWAV_RW(source, 1);
   if (!chunk) return false;
   // The one channel: the old sound stops before its memory goes.
   sdl_->HaltChannel(0);
