@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/hint.h"
 #include "app/hover.h"
 #include "app/layout.h"
 #include "app/play.h"
@@ -30,6 +31,8 @@ void KeyboardPlay(Program& p, GameKey key) {
     if (cursor.shown && !game.GameOver) HoverAt(p, x, y, 0);
     return;
   }
+  // The player goes their own way: the hint stops following its search, and its tip goes.
+  EndHint(p);
   // The first key shows the cursor where the pointer was; the next ones move it.
   if (cursor.shown) {
     cursor.column =
@@ -38,6 +41,14 @@ void KeyboardPlay(Program& p, GameKey key) {
   }
   cursor.shown = true;
   HoverAt(p, cursor.column * cell + cell / 2, cursor.row * cell + cell / 2, 0);
+}
+
+void PutCursorAt(Program& p, int column, int row) {
+  if (!OnBoard(p.game, column, row)) return;
+  KeyboardCursor& cursor = p.cursor;
+  cursor.shown = true;
+  cursor.column = column;
+  cursor.row = row;
 }
 
 void CursorFollowsMouse(Program& p, int x, int y) {
