@@ -139,20 +139,28 @@ TEST_F(KeyboardAndHintTest, TheCursorFrameShowsAtEveryCellSize) {
     KeysTo(4, 1);
     KeysTo(3, 1);
     const int s = Geo().CellSize;
-    const QRect neighbour(2 + 3 * s, BoardTopNow() + 1 * s, s, s);
+    // The rings lie inside the cell, or around a cell of 4 pixels, which keeps its colour.
+    const int outset = s < 8 ? 2 : 0;
+    const QRect neighbour =
+        QRect(2 + 3 * s, BoardTopNow() + 1 * s, s, s).adjusted(-outset, -outset, outset, outset);
     ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(neighbour.topLeft()) == qRgb(0, 0, 0); }));
     const QImage before = Screen();
     Key(Qt::Key_Left);
     const QRect cell(2 + 2 * s, BoardTopNow() + 1 * s, s, s);
-    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(cell.topLeft()) == qRgb(0, 0, 0); }))
+    const QRect frame = cell.adjusted(-outset, -outset, outset, outset);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(frame.topLeft()) == qRgb(0, 0, 0); }))
         << "cell size " << s;
     const QImage shown = Screen();
-    EXPECT_EQ(shown.pixel(cell.bottomRight()), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(cell.bottomRight() - QPoint(1, 1)), qRgb(255, 255, 255));
-    // Moving on draws the cell as it was.
+    EXPECT_EQ(shown.pixel(frame.bottomRight()), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(frame.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(frame.bottomRight() - QPoint(1, 1)), qRgb(255, 255, 255));
+    for (const QPoint inside : {cell.center(), cell.center() + QPoint(1, 1)}) {
+      EXPECT_NE(shown.pixel(inside), qRgb(0, 0, 0)) << "cell size " << s;
+      EXPECT_NE(shown.pixel(inside), qRgb(255, 255, 255)) << "cell size " << s;
+    }
+    // Moving on draws the cells as they were.
     Key(Qt::Key_Right);
-    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().copy(cell) == before.copy(cell); }))
+    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().copy(frame) == before.copy(frame); }))
         << "cell size " << s;
   }
 }
