@@ -92,7 +92,7 @@ class HintTest : public ::testing::Test {
     const bool path = kind == GameKind::Path;
     for (int c = 0; c < 16; ++c)
       for (int r = 0; r < 12; ++r)
-        game.board.at(c, r) = path ? 4 : static_cast<std::uint8_t>(1 + (c + r) % 2);  // 4: an arm right
+        game.board.at(c, r) = static_cast<std::uint8_t>(path ? 4 : 1 + (c + r) % 2);  // 4: an arm right
     const std::uint8_t left = path ? 4 : 3, middle = path ? 12 : 3, right = path ? 8 : 3;
     game.board.at(4, 0) = left;
     game.board.at(5, 0) = middle;
@@ -139,6 +139,8 @@ TEST(HintRules, HalfTheCoresAndASearchThatEnds) {
 TEST_F(HintTest, ASearchOnHalfTheCoresThatEndsAndSaysSo) {
   ASSERT_EQ(p.game.geometry.SheetSizeX, 16);
   ASSERT_EQ(p.game.geometry.SheetSizeY, 12);
+  // A thread started and ended first: a sanitizer's runtime starts its own with the first one.
+  std::thread([] {}).join();
   const int threadsBefore = ThreadsNow();
   const Clock::time_point pressed = Clock::now();
   OnCommand(p, cmd::Hint);
