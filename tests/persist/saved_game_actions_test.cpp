@@ -188,5 +188,32 @@ TEST_F(SavedGameActionsTest, AReloadThatNoLongerFitsTheOpenedGameIsRefused) {
   }
 }
 
+TEST_F(SavedGameActionsTest, AFileOfAnotherSizeOnUndoIsRefusedAndNoOtherBoardIsDrawn) {
+  const std::string path = dir + "board.pzl";
+  // Both fit the window at the cell size in play, but neither is the 16 x 12 board on screen.
+  for (const std::string& changed : {ClusterFile(32, 8, 6, 5), ClusterFile(32, 25, 20, 5)}) {
+    Write(path, ClusterFile(32, 16, 12, 5));
+    Open(path);
+    ASSERT_TRUE(p.game.openSavedGame.has_value());
+    SelectGroupAt(p, 0, 0);
+    ASSERT_TRUE(PlayMoveAt(p, 0, 0));
+    Write(path, changed);
+    desktop.messageBoxes.clear();
+    RunCommand(p, cmd::Undo);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
+    EXPECT_FALSE(p.game.openSavedGame.has_value());
+    const Geometry& g = p.game.geometry;
+    EXPECT_EQ(g.SheetSizeX, 16);
+    EXPECT_EQ(g.SheetSizeY, 12);
+    // A new game of the size in play, with nothing outside it and nothing to take back or redo.
+    for (int c = 0; c < 25; ++c)
+      for (int r = 0; r < 20; ++r) ASSERT_EQ(p.game.board.at(c, r) == 0, c >= 16 || r >= 12) << c << "," << r;
+    EXPECT_EQ(p.game.history.MoveCount, 0);
+    EXPECT_EQ(p.game.history.FurthestMove, 0);
+    EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
+  }
+}
+
 }  // namespace
 }  // namespace kotari
