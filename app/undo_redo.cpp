@@ -35,7 +35,9 @@ void Undo(Program& p) {
   PlayEventSound(p, SoundEvent::Click);
   history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
   game.ReplayFlag = true;  // an open saved game is read again as it was loaded
+  const bool fromFile = game.openSavedGame.has_value();
   GenerateBoard(p, true);
+  if (fromFile && !game.openSavedGame) return;  // the file was refused and a new game began
   ReplayMoves(game, history.MoveCount - 1);
   --history.MoveCount;
   EnableRedo(p, true);

@@ -46,8 +46,11 @@ for target in build/fuzz/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   seeds="fuzz/corpus/${name#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+  # fuzz/<target>.options: "key = value" lines become -key=value (max_len, the format's limit).
+  options=$(sed -n 's/^\([a-z_]*\) *= *\(.*\)$/-\1=\2/p' "fuzz/$name.options" 2>/dev/null || true)
   echo "-- $name"
-  "$target" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  # shellcheck disable=SC2086
+  "$target" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=0 $options "$corpus" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
 

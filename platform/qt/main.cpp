@@ -12,12 +12,14 @@
 #include "app/window_events.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/desktop_look.h"
+#include "platform/qt/heap_policy.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 
 int main(int argc, char** argv) {
+  kotari::qt::ReturnLargeBlocksToTheSystem();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Kotari32"));
   app.setQuitOnLastWindowClosed(false);  // only the game's own quit ends the loop

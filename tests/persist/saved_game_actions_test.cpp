@@ -252,23 +252,37 @@ TEST_F(SavedGameActionsTest, PathPiecesWithAClusterPictureGiveTheBitmapMessage) 
   EXPECT_EQ(p.game.kind, GameKind::Cluster);
 }
 
-TEST_F(SavedGameActionsTest, AReloadThatNoLongerFitsTheOpenedGameIsRefused) {
+TEST_F(SavedGameActionsTest, AReloadThatIsNoLongerTheBoardInPlayIsRefusedAndNoOtherBoardIsDrawn) {
   const std::string path = dir + "board.pzl";
-  Write(path, ClusterFile(32, 16, 12, 5));
-  Open(path);
-  ASSERT_TRUE(p.game.openSavedGame.has_value());
-  // Path pieces on a cluster board, and a board too small for the cell size in use.
-  for (const std::string& changed :
-       {std::string("(null)\n32\n0\n") + std::string(16, 'e') + "\n" + ClusterFile(32, 16, 11, 5).substr(12),
-        ClusterFile(8, 40, 30, 5)}) {
+  // Path pieces on a cluster board, a board that no longer fits the cell size in use, and two
+  // that fit it but are not the 16 x 12 board on screen; read again by Again or by Undo.
+  const std::pair<std::string, int> cases[] = {
+      {std::string("(null)\n32\n0\n") + std::string(16, 'e') + "\n" + ClusterFile(32, 16, 11, 5).substr(12),
+       cmd::Again},
+      {ClusterFile(8, 40, 30, 5), cmd::Again},
+      {ClusterFile(32, 8, 6, 5), cmd::Undo},
+      {ClusterFile(32, 25, 20, 5), cmd::Undo},
+  };
+  for (const auto& [changed, command] : cases) {
+    Write(path, ClusterFile(32, 16, 12, 5));
     Open(path);
+    ASSERT_TRUE(p.game.openSavedGame.has_value());
+    SelectGroupAt(p, 0, 0);
+    ASSERT_TRUE(PlayMoveAt(p, 0, 0));
     Write(path, changed);
     desktop.messageBoxes.clear();
-    RunCommand(p, cmd::Again);
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    RunCommand(p, command);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u) << command;
     EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
     EXPECT_FALSE(p.game.openSavedGame.has_value());
-    Write(path, ClusterFile(32, 16, 12, 5));
+    // A new game of the size in play, with nothing outside it and nothing to take back or redo.
+    EXPECT_EQ(p.game.geometry.SheetSizeX, 16);
+    EXPECT_EQ(p.game.geometry.SheetSizeY, 12);
+    for (int c = 0; c < 40; ++c)
+      for (int r = 0; r < 30; ++r) ASSERT_EQ(p.game.board.at(c, r) == 0, c >= 16 || r >= 12) << c << "," << r;
+    EXPECT_EQ(p.game.history.MoveCount, 0);
+    EXPECT_EQ(p.game.history.FurthestMove, 0);
+    EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
   }
 }
 
