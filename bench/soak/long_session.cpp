@@ -82,7 +82,6 @@ class Session {
  public:
   Session(unsigned seed) : random_(seed) {
     program_.shell.startDirectory = dir_.path().toStdString() + "/";
-    program_.shell.dataFolder = std::string(KOTARI_SOURCE_DIR) + "/";
     platform_.Attach(program_);
     StartUp(program_);
     platform_.Window()->show();
@@ -90,7 +89,7 @@ class Session {
     // The window must be active, or the game ignores the pointer.
     for (int i = 0; i < 100 && !platform_.HasFocus(); ++i) Settle();
     for (const char* name : {"three", "four", "paths", "anim24", "anim32"})
-      pictures_.push_back(std::string(KOTARI_SOURCE_DIR) + "/media/tiles/" + name + ".bmp");
+      pictures_.push_back(program_.shell.dataFolder + "media/tiles/" + name + ".bmp");
     pictures_.push_back("");  // the built-in picture
   }
 
