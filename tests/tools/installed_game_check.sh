@@ -3,10 +3,11 @@
 # desktop entry and the metainfo validate, the companion runs, and the game, started offscreen
 # from a folder of its own with nothing of the build or source tree in reach, finds its data
 # folder beside its binary and plays the whole Start sound of its default waves.
-# Usage: installed_game_check.sh PREFIX SOURCE_DIR
+# Usage: installed_game_check.sh PREFIX SOURCE_DIR [BINDIR]   (BINDIR under PREFIX, default bin)
 set -euo pipefail
 prefix=$(realpath "$1")
 source=$(realpath "$2")
+bin=${3:-bin}
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -25,7 +26,7 @@ fail() {
 }
 
 id=org.kotari32.kotari32
-expected=(bin/kotari32 bin/kotari32-cli
+expected=("$bin/kotari32" "$bin/kotari32-cli"
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
   share/kotari32/help/index.html share/kotari32/help/menus.html share/kotari32/help/help.css)
@@ -35,7 +36,7 @@ waves=("$source"/media/*.wav)
 [ -e "${waves[0]}" ] || waves=()
 for wave in "${waves[@]}"; do expected+=("share/kotari32/media/$(basename "$wave")"); done
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "not installed: $file"; done
-[ -x "$prefix/bin/kotari32" ] || fail "the game is not executable"
+[ -x "$prefix/$bin/kotari32" ] || fail "the game is not executable"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo"
@@ -47,12 +48,12 @@ chmod 700 "$work/runtime"
 cd "$elsewhere"
 # Sound effects on, the rest of the settings at their defaults.
 printf '[Sound]\r\nSound=1\r\n' >Kotari.ini
-"$prefix/bin/kotari32-cli" board --number 1 >board.txt || fail "the installed companion"
+"$prefix/$bin/kotari32-cli" board --number 1 >board.txt || fail "the installed companion"
 [ -s board.txt ] || fail "the installed companion printed nothing"
 
 audio=$work/audio.raw
 TMPDIR=$work/runtime XDG_RUNTIME_DIR=$work/runtime HOME=$work QT_QPA_PLATFORM=offscreen \
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio "$prefix/bin/kotari32" &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio "$prefix/$bin/kotari32" &
 pid=$!
 for _ in $(seq 1 30); do
   sleep 0.1
