@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   appstream desktop-file-utils libxcb1-dev
   openbox xdotool x11-utils
+  weston qt6-wayland
 )
 
 missing=()
