@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game under a real window manager (Xvfb and openbox) keeps its place across a restart:
 # the outer frame stands where the settings file says, and Exit writes that same place back,
-# so the window does not creep by its frame each time it starts. Usage: window_place_test.sh GAME
+# so the window does not creep by its frame each time it starts; a place off the screen brings
+# the whole frame back onto it. Usage: window_place_test.sh GAME
 set -euo pipefail
 game=$(realpath "$1")
 for tool in Xvfb openbox xdotool xwininfo xprop; do
@@ -46,7 +47,32 @@ for _ in 1 2 3; do
 done
 grep -q '^FormTop=150' Kotari.ini && grep -q '^FormLeft=200' Kotari.ini ||
   { echo "FAIL: written back:"; grep '^Form' Kotari.ini; exit 1; }
-echo "the frame stands at the stored place and the same place is written back"
+
+# A place off the screen (as a larger or second screen leaves it): the whole frame comes back
+# onto the 1024-pixel screen, against its right edge.
+printf '[system]\nFormTop=10\nFormLeft=99999\n' >Kotari.ini
+"$GAME" >/dev/null 2>&1 &
+pid=$!
+win=
+for _ in $(seq 1 150); do
+  win=$(xdotool search --onlyvisible --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: no main window from the far place"; exit 1; }
+right=
+for _ in $(seq 1 100); do
+  if framed; then
+    info=$(xwininfo -id "$win")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    w=$(echo "$info" | awk '/Width:/ {print $2}')
+    read -r l r _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    right=$((x + w + r))
+    (( x - l >= 0 && right == 1024 )) && break
+  fi
+  sleep 0.1
+done
+(( x - l >= 0 && right == 1024 )) || { echo "FAIL: frame from $((x - l)) to $right on a 1024-pixel screen"; exit 1; }
+echo "the frame stands at the stored place and the same place is written back; a place off the screen comes back whole"
 INSIDE
 WORK=$work GAME=$game TMPDIR=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
   bash "$(dirname "$0")/on_new_display.sh" --window-manager bash "$work/inside.sh"
