@@ -15,16 +15,22 @@ chmod 700 "$work"
 cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 cd "$WORK"
-printf '[system]\nFormTop=150\nFormLeft=200\n' >Kotari.ini
-"$GAME" >/dev/null 2>&1 &
-pid=$!
+# Starts the game and waits for its main window (win).
+start() {
+  "$GAME" >/dev/null 2>&1 &
+  pid=$!
+  win=
+  for _ in $(seq 1 150); do
+    win=$(xdotool search --onlyvisible --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && return
+    sleep 0.1
+  done
+  echo "FAIL: no main window"
+  exit 1
+}
+pid=
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=
-for _ in $(seq 1 150); do
-  win=$(xdotool search --onlyvisible --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL: no main window"; exit 1; }
+printf '[system]\nFormTop=150\nFormLeft=200\n' >Kotari.ini
+start
 # The window manager frames and places the window in its own time: judge the place it settles on.
 framed() { [[ $(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null) == *"= "* ]]; }
 for _ in $(seq 1 100); do
@@ -51,14 +57,7 @@ grep -q '^FormTop=150' Kotari.ini && grep -q '^FormLeft=200' Kotari.ini ||
 # A place off the screen (as a larger or second screen leaves it): the whole frame comes back
 # onto the 1024-pixel screen, against its right edge.
 printf '[system]\nFormTop=10\nFormLeft=99999\n' >Kotari.ini
-"$GAME" >/dev/null 2>&1 &
-pid=$!
-win=
-for _ in $(seq 1 150); do
-  win=$(xdotool search --onlyvisible --name '^(Kuzumi|Tadori) ' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL: no main window from the far place"; exit 1; }
+start
 right=
 for _ in $(seq 1 100); do
   if framed; then
