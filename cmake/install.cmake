@@ -37,12 +37,3 @@ if(BUILD_TESTING AND TARGET kotari32 AND TARGET kotari32-cli)
   # The game keeps one instance per user: tests that start the real program take turns.
   set_tests_properties(install PROPERTIES TIMEOUT 60 RESOURCE_LOCK game_process)
 endif()
-
-# The Debian package built, checked with lintian, installed and started (scripts/package.sh):
-# minutes of work that installs packages on the machine, so only where asked for (CI runs it
-# under its label: ctest -L package).
-option(KOTARI_PACKAGE_TEST "Register the Debian package's check as the test 'package'" OFF)
-if(BUILD_TESTING AND KOTARI_PACKAGE_TEST)
-  add_test(NAME package COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/package.sh)
-  set_tests_properties(package PROPERTIES LABELS package TIMEOUT 1800 RESOURCE_LOCK game_process)
-endif()

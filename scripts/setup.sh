@@ -13,6 +13,7 @@ packages=(
   appstream desktop-file-utils libxcb1-dev
   openbox xdotool x11-utils
   weston qt6-wayland
+  dpkg-dev debhelper lintian
 )
 
 missing=()

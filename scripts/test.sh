@@ -54,6 +54,12 @@ bash tests/tools/installed_game_check.sh "$fresh/home/.local" .
 rm -rf "$fresh"
 # --- end of the README install commands
 
+# --- The Debian package (scripts/package.sh): built from a fresh copy of the tree, checked with
+# lintian, installed with apt, the installed game checked, and removed again.
+echo "== Debian package"
+DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$jobs}" bash scripts/package.sh
+# --- end of the Debian package
+
 if [ -x build/test/bench/kotari_bench ]; then
   echo "== benchmarks (smoke)"
   build/test/bench/kotari_bench --benchmark_min_time=0.01 >/dev/null
