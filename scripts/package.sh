@@ -10,7 +10,9 @@ cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-apt_install() { DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"; }
+apt_install() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=300 --no-install-recommends "$@"
+}
 
 # The packaging tools, then whatever debian/control asks to build with.
 tools=()
@@ -21,7 +23,7 @@ if [ ${#tools[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   apt_install "${tools[@]}"
 fi
-dpkg-checkbuilddeps >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq ./
+dpkg-checkbuilddeps >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq -o DPkg::Lock::Timeout=300 ./
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,9 +56,13 @@ lintian --fail-on error --display-info "$out"/kotari32_*.changes | tee "$out/lin
   { echo "FAIL: lintian reports errors"; exit 1; }
 
 echo "-- apt-get install ./$(basename "$deb")"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall "$deb" >"$out/install.log" 2>&1 ||
+# One package check at a time on a machine (other checkouts may run theirs): the installed
+# package is the machine's, from its install to its removal.
+exec 9>"/tmp/kotari32-package-$(id -u).lock"
+flock 9
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=300 --reinstall "$deb" >"$out/install.log" 2>&1 ||
   { cat "$out/install.log"; echo "FAIL: the package did not install"; exit 1; }
-[ -n "${KEEP_INSTALLED:-}" ] || trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq kotari32 >/dev/null; rm -rf "$work"' EXIT
+[ -n "${KEEP_INSTALLED:-}" ] || trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq -o DPkg::Lock::Timeout=300 kotari32 >/dev/null; rm -rf "$work"' EXIT
 # Every library the installed programs load comes from a package the game's Depends name.
 needed=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
   --no-replaces --no-enhances kotari32 | grep -v '^ ' | sort -u)
