@@ -9,6 +9,7 @@
 #include "platform/qt/client_view.h"
 #include "platform/qt/menu_rows.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/window_caption.h"
 #include "platform/qt/window_hints.h"
 
 namespace kotari::qt {
@@ -22,9 +23,23 @@ MainWindow::MainWindow(WindowFrame& frame, const Surface* buffer)
   setObjectName(QStringLiteral("Kotari32"));
   setWindowTitle(QStringLiteral("Kotari32"));
   setWindowIcon(ProgramIcon());
-  AskForFixedFrame(this, true, true);
+  if (WindowSystemPlaces()) {
+    AskForFixedFrame(this, true, true);
+  } else {
+    // Wayland leaves the frame to the program, and the toolkit's frame always offers a
+    // maximise box: the window draws its own caption instead (a frameless window has no
+    // buttons of the toolkit's).
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    caption_ = new WindowCaption(this);
+  }
   SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
 }
+
+bool MainWindow::WindowSystemPlaces() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+int MainWindow::CaptionHeight() const { return caption_ ? WindowCaption::Height() : 0; }
 
 int MainWindow::MenuBarHeight() const { return menuBar_->heightForWidth(clientSize_.width()); }
 int MainWindow::MenuRowHeight() const { return menuBar_->RowHeight(); }
@@ -34,35 +49,52 @@ void MainWindow::SetInnerSize(QSize inner) {
   const int menuHeight = menuBar_->heightForWidth(inner.width());
   inner = inner.expandedTo(QSize(1, menuHeight + 1));
   clientSize_ = QSize(inner.width(), inner.height() - menuHeight);
-  setFixedSize(inner);
+  // A fixed size, which the window system is told as equal least and largest sizes.
+  setFixedSize(inner + QSize(0, CaptionHeight()));
   LayOut();
 }
 
 void MainWindow::LayOut() {
-  const int menuHeight = MenuBarHeight();
-  menuBar_->setGeometry(0, 0, clientSize_.width(), menuHeight);
-  client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+  const int menuHeight = MenuBarHeight(), top = CaptionHeight();
+  if (caption_) caption_->setGeometry(0, 0, clientSize_.width(), top);
+  menuBar_->setGeometry(0, top, clientSize_.width(), menuHeight);
+  client_->setGeometry(0, top + menuHeight, clientSize_.width(), clientSize_.height());
 }
 
 void MainWindow::KeepClientSize() {
   SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
 }
 
-QRect MainWindow::OuterRect() { return frame_.OuterRect(this); }
+QRect MainWindow::OuterRect() {
+  const QRect outer = frame_.OuterRect(this);
+  // Where windows have no place the program knows, the stored place stands, for the next
+  // start on a desktop that has one.
+  if (!WindowSystemPlaces()) return QRect(askedAt_, outer.size());
+  return outer;
+}
 
 void MainWindow::ResizeOuter(int outerWidth, int outerHeight) {
-  const QMargins m = frame_.Of(this);
+  // The own caption counts as frame, as the window system's would.
+  const QMargins m = frame_.Of(this) + QMargins(0, CaptionHeight(), 0, 0);
   SetInnerSize(QSize(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom()));
 }
 
 void MainWindow::PlaceOuter(int left, int top, int outerWidth, int outerHeight) {
   ResizeOuter(outerWidth, outerHeight);
-  move(left, top);
   placed_ = true;
-  pendingFrameAt_ = QPoint(left, top);
+  askedAt_ = QPoint(left, top);
+  if (!WindowSystemPlaces()) return;
+  pendingFrameAt_ = OnScreen(askedAt_);
+  move(pendingFrameAt_);
   framePending_ = true;
   frameChecks_ = 0;
   KeepPlacedFrame();
+}
+
+QPoint MainWindow::OnScreen(QPoint frameAt) {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
+  return KeptOnScreen(QRect(frameAt, OuterRect().size()), screens);
 }
 
 void MainWindow::KeepPlacedFrame() {
@@ -82,6 +114,8 @@ void MainWindow::KeepPlacedFrame() {
     return;
   }
   framePending_ = false;
+  // With the real frame the window may reach past the screen's edge.
+  pendingFrameAt_ = OnScreen(pendingFrameAt_);
   // The client's own place (frame excluded) is what every window system honours.
   const QPoint clientAt = pendingFrameAt_ + QPoint(m.left(), m.top());
   if (geometry().topLeft() != clientAt) setGeometry(QRect(clientAt, geometry().size()));
@@ -91,6 +125,8 @@ void MainWindow::BringToFront() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
+  // Wayland lets no program take the focus for itself.
+  if (!WindowSystemPlaces()) return;
   activateWindow();
   if (windowHandle()) windowHandle()->requestActivate();
 }
@@ -114,7 +150,15 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-  if (!placed_ && !testAttribute(Qt::WA_Moved)) {
+  if (framePending_) {
+    // Fitted around the board since it was placed: the whole window stays on the screen.
+    const QPoint at = OnScreen(pendingFrameAt_);
+    if (at != pendingFrameAt_) {
+      pendingFrameAt_ = at;
+      move(at);
+    }
+  }
+  if (!placed_ && !testAttribute(Qt::WA_Moved) && WindowSystemPlaces()) {
     // A first show without a stored place: centred on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect outer = OuterRect();

@@ -13,6 +13,7 @@ namespace kotari::qt {
 
 class ClientView;
 class MenuRows;
+class WindowCaption;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -41,6 +42,9 @@ class MainWindow : public QWidget {
   void KeepClientSize();
   // Un-minimise, raise and activate: what a second start asks for.
   void BringToFront();
+  // False where the window system places windows itself and frames none (Wayland): the
+  // window then keeps its stored place unused and draws its own caption.
+  static bool WindowSystemPlaces();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,11 +56,17 @@ class MainWindow : public QWidget {
   void SetInnerSize(QSize inner);
   void LayOut();
   void KeepPlacedFrame();
+  int CaptionHeight() const;
+  // The top-left corner that keeps the whole outer frame on a screen, from `frameAt`.
+  QPoint OnScreen(QPoint frameAt);
 
   WindowFrame& frame_;
   Handlers handlers_;
   MenuRows* menuBar_;
   ClientView* client_;
+  WindowCaption* caption_ = nullptr;
+  // The outer frame's place the settings asked for.
+  QPoint askedAt_{10, 10};
   QSize clientSize_{516, 455};
   bool placed_ = false;
   bool wasMinimised_ = false;

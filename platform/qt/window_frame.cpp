@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 
 namespace kotari::qt {
 
@@ -36,6 +38,28 @@ QRect WindowFrame::OuterRect(const QWidget* window) {
   if (window->isVisible()) return inner.marginsAdded(m);
   // A hidden window's position is where its frame will start (as move() places windows).
   return QRect(inner.topLeft(), inner.size().grownBy(m));
+}
+
+QPoint KeptOnScreen(const QRect& outer, const QList<QRect>& screens) {
+  const QRect* best = nullptr;
+  std::int64_t bestArea = 0, bestDistance = 0;
+  for (const QRect& screen : screens) {
+    const QRect common = screen.intersected(outer);
+    const std::int64_t area = common.isEmpty() ? 0 : std::int64_t{common.width()} * common.height();
+    // Apart from the screen: the squared gap between the two rectangles.
+    const std::int64_t dx = std::max({0, screen.left() - outer.right(), outer.left() - screen.right()});
+    const std::int64_t dy = std::max({0, screen.top() - outer.bottom(), outer.top() - screen.bottom()});
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (!best || area > bestArea || (area == 0 && bestArea == 0 && distance < bestDistance)) {
+      best = &screen;
+      bestArea = area;
+      bestDistance = distance;
+    }
+  }
+  if (!best) return outer.topLeft();
+  const int left = std::max(best->left(), std::min(outer.left(), best->right() + 1 - outer.width()));
+  const int top = std::max(best->top(), std::min(outer.top(), best->bottom() + 1 - outer.height()));
+  return {left, top};
 }
 
 }  // namespace kotari::qt

@@ -2,6 +2,7 @@
 // The frame the window manager adds around top-level windows. Before a window is shown
 // its frame is unknown, so the last frame measured (or a sensible guess) stands in.
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
@@ -20,5 +21,10 @@ class WindowFrame {
  private:
   QMargins estimate_{4, 26, 4, 4};
 };
+
+// Where a window's outer rectangle `outer` stands whole on the screen (of the available areas
+// `screens`) that holds most of it, or on the one nearest to it when none holds any: moved as
+// little as that takes. A window larger than the screen keeps its top-left corner on it.
+QPoint KeptOnScreen(const QRect& outer, const QList<QRect>& screens);
 
 }  // namespace kotari::qt
