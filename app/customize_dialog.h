@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 struct Program;

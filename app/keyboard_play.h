@@ -3,7 +3,7 @@
 // does; Space or Return clicks the cursor cell. A player who never presses a key sees nothing
 // of it.
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 struct Program;

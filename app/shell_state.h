@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/menu_model.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 

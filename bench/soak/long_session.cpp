@@ -6,7 +6,7 @@
 //
 //   kotari_soak [actions (default 6000)] [seed (default 1)] [--default-heap]
 //
-// The heap is set up as the game sets it up (platform/qt/heap_policy.h); --default-heap leaves
+// The heap is set up as the game sets it up (qt/heap_policy.h); --default-heap leaves
 // the C library's own policy, for comparison.
 
 #include <malloc.h>
@@ -31,11 +31,11 @@
 #include "app/tile_picture.h"
 #include "app/window_events.h"
 #include "engine/board.h"
-#include "platform/qt/client_view.h"
-#include "platform/qt/desktop_look.h"
-#include "platform/qt/heap_policy.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/client_view.h"
+#include "qt/desktop_look.h"
+#include "qt/heap_policy.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 
 namespace kotari {

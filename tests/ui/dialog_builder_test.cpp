@@ -16,11 +16,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/qt/classic_scroll_bar.h"
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tab_stop_delegate.h"
-#include "platform/qt/template_dialog.h"
+#include "qt/classic_scroll_bar.h"
+#include "qt/dialog_host.h"
+#include "qt/qt_platform.h"
+#include "qt/tab_stop_delegate.h"
+#include "qt/template_dialog.h"
 #include "ui_support.h"
 
 namespace kotari {

@@ -14,8 +14,8 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/help_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/help_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "ui_support.h"

@@ -14,10 +14,10 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/client_view.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tool_bar.h"
+#include "qt/client_view.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/tool_bar.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
 

@@ -2,7 +2,7 @@
 // its end, is silent while the window is minimised and goes on when it is restored, stops
 // with BGM; anything that is not MIDI is refused.
 
-#include "platform/qt/midi_player.h"
+#include "qt/midi_player.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "app/program.h"
 #include "app/sound_actions.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
 

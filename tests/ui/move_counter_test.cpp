@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QLineEdit>
 
-#include "platform/qt/client_view.h"
-#include "platform/qt/tool_bar.h"
+#include "qt/client_view.h"
+#include "qt/tool_bar.h"
 #include "resources/command_ids.h"
 #include "shown_game.h"
 

@@ -1,7 +1,7 @@
 // The session ends without the window (a signal, the session manager's quit): the game is
 // closed as Exit closes it, once, with nothing modal left waiting for a player who is gone.
 
-#include "platform/qt/session_end.h"
+#include "qt/session_end.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "app/menu_marks.h"
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/template_dialog.h"
+#include "qt/dialog_host.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/template_dialog.h"
 #include "ui_support.h"
 
 namespace kotari {

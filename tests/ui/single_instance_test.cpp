@@ -1,6 +1,6 @@
 // One game per user: a second start hands over to the first and ends with 0.
 
-#include "platform/qt/single_instance.h"
+#include "qt/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

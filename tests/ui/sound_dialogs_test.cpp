@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tree_view_control.h"
+#include "qt/dialog_host.h"
+#include "qt/qt_platform.h"
+#include "qt/tree_view_control.h"
 #include "sound/folder_browser.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_dialog.h"

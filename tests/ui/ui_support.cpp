@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/qt/desktop_look.h"
+#include "qt/desktop_look.h"
 
 namespace kotari::uitest {
 

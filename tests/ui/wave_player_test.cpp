@@ -1,6 +1,6 @@
 // Wave playback: a real wave reaches the audio device; anything else fails quietly.
 
-#include "platform/qt/wave_player.h"
+#include "qt/wave_player.h"
 
 #include <gtest/gtest.h>
 

@@ -26,9 +26,9 @@
 #include "app/play.h"
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/client_view.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/client_view.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
 

@@ -11,9 +11,9 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/window_frame.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/window_frame.h"
 #include "ui_support.h"
 
 namespace kotari {
