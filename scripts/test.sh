@@ -40,19 +40,9 @@ echo "== fuzz (short run)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOTARI_WERROR=ON \
   -DKOTARI_BUILD_FUZZ=ON -DKOTARI_BUILD_QT=OFF -DKOTARI_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs"
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target")
-  corpus=$(mktemp -d)
-  seeds="fuzz/corpus/${name#fuzz_}"
-  [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  # fuzz/<target>.options: "key = value" lines become -key=value (max_len, the format's limit).
-  options=$(sed -n 's/^\([a-z_]*\) *= *\(.*\)$/-\1=\2/p' "fuzz/$name.options" 2>/dev/null || true)
-  echo "-- $name"
-  # shellcheck disable=SC2086
-  "$target" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=0 $options "$corpus" 2>&1 | tail -n 2
-  rm -rf "$corpus"
-done
+# The targets run side by side, one a core.
+find build/fuzz/fuzz -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x -print0 | sort -z |
+  xargs -0 -n 1 -P "$jobs" bash scripts/fuzz_one.sh
 
 # --- The README's install commands, as they stand, in a fresh copy of the tree (what a clone
 # holds, with the changes not yet committed) and with HOME a fresh folder, so that ~/.local is
