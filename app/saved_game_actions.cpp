@@ -16,6 +16,7 @@
 #include "persist/atomic_file.h"
 #include "persist/file_dialog.h"
 #include "persist/saved_game_file.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
@@ -27,7 +28,7 @@ void ShowError(Program& p, const char* text) {
 
 // A file that is no board of the game: the message, then a new game, which forgets the file.
 void RefuseSavedGame(Program& p) {
-  ShowError(p, "不正なPZLファイルです");
+  ShowError(p, KOTARI_TEXT("不正なPZLファイルです"));
   StartGame(p, false);
 }
 
@@ -78,7 +79,7 @@ void LoadSavedGame(Program& p, bool reload) {
   // The picture may have started a new game of its own, which forgot the file; the checks below
   // still put the menus in step with what the board now is.
   if (game.kind == GameKind::Cluster && g.largest > 5) {
-    ShowError(p, "正しいBitmapファイルがありません");
+    ShowError(p, KOTARI_TEXT("正しいBitmapファイルがありません"));
     ApplyTileBitmap(p, "dummyfile");
     StartGame(p, false);
     return;
@@ -118,7 +119,7 @@ void SaveGame(Program& p) {
                                              p.game.board, g.SheetSizeX, g.SheetSizeY);
   if (!ReplaceFileContents(path, bytes).ok()) return;  // nothing is reported
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox("Save終了", "Kotari32", MessageBoxKind::Ok);
+  p.platform.ShowMessageBox(KOTARI_TEXT("Save終了"), "Kotari32", MessageBoxKind::Ok);
 }
 
 }  // namespace kotari

@@ -11,6 +11,7 @@
 #include "app/tile_picture.h"
 #include "persist/file_dialog.h"
 #include "persist/settings_file.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
@@ -150,7 +151,8 @@ void LoadSettings(Program& p) {
 void SaveSettings(Program& p) {
   if (WriteSettingsFile(SettingsPath(p), CurrentSettings(p)) == SettingsWriteResult::TempNotCreated) {
     PlayEventSound(p, SoundEvent::Message);
-    p.platform.ShowMessageBox("一時ファイルが作成できません", "Kotari32-Error", MessageBoxKind::Ok);
+    p.platform.ShowMessageBox(KOTARI_TEXT("一時ファイルが作成できません"), "Kotari32-Error",
+                              MessageBoxKind::Ok);
   }
 }
 

@@ -15,11 +15,14 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/single_instance.h"
+#include "platform/qt/translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Kotari32"));
   app.setQuitOnLastWindowClosed(false);  // only the game's own quit ends the loop
+  QTranslator english;
+  kotari::qt::UseDesktopLanguage(english);
 
   const QString socketName = kotari::qt::InstanceSocketName();
   if (kotari::qt::AskFirstInstanceToRaise(socketName)) return 0;
