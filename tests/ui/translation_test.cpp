@@ -1,0 +1,230 @@
+// The game's texts in both languages through the real desktop side: a Japanese desktop reads
+// the game's own texts, any other the English catalog built into the program; formats are
+// translated before their numbers go in, and every text of the menus and dialogs has its
+// English form.
+
+#include "platform/qt/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <string>
+#include <vector>
+
+#include "app/customize_dialog.h"
+#include "platform/qt/command_menu.h"
+#include "platform/qt/dialog_host.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/menu_rows.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/template_dialog.h"
+#include "records/campaign.h"
+#include "records/record_window_text.h"
+#include "resources/dialogs.h"
+#include "resources/menu.h"
+#include "resources/translatable.h"
+#include "ui_support.h"
+
+namespace kotari {
+namespace {
+
+// The English catalog, installed for the life of the object, as main() does on such a desktop.
+class English {
+ public:
+  English() {
+    uitest::App();
+    loaded_ = qt::LoadEnglish(translator_);
+    if (loaded_) QCoreApplication::installTranslator(&translator_);
+  }
+  ~English() { QCoreApplication::removeTranslator(&translator_); }
+  English(const English&) = delete;
+  English& operator=(const English&) = delete;
+  bool loaded() const { return loaded_; }
+  const QTranslator& catalog() const { return translator_; }
+
+ private:
+  QTranslator translator_;
+  bool loaded_ = false;
+};
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+
+TEST(TranslationTest, OnlyAJapaneseDesktopKeepsTheGamesOwnTexts) {
+  struct Case {
+    QStringList languages;
+    bool english;
+  };
+  const Case cases[] = {
+      {{"ja-JP", "ja"}, false}, {{"ja"}, false}, {{"ja_JP"}, false}, {{"en-US", "en"}, true}, {{"C"}, true},
+      {{"de-DE", "ja"}, true},  {{}, true},      {{"jam"}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(qt::WantsEnglish(c.languages), c.english) << c.languages.join(',').toStdString();
+}
+
+TEST(TranslationTest, FormatsTakeTheirNumbersInOrderAndNothingElse) {
+  EXPECT_EQ(FillIn("Stage %1/%2", {"3", "10"}), "Stage 3/10");
+  EXPECT_EQ(FillIn("%2 before %1", {"a", "b"}), "b before a");
+  EXPECT_EQ(FillIn("100% %3 %", {"a"}), "100%  %");  // a number with no value is empty
+  EXPECT_EQ(FillIn("%1%", {"x"}), "x%");
+}
+
+// A message box's text and caption as the player sees them, answering it at once.
+QString BoxText(qt::QtPlatform& platform, const std::string& text, MessageBoxKind kind) {
+  QString seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = box->text();
+    box->buttons().front()->click();
+  });
+  platform.ShowMessageBox(text, "Kotari32", kind);
+  return seen;
+}
+
+struct Message {
+  const char* source;
+  MessageBoxKind kind;
+  const char* english;
+};
+const Message kMessages[] = {
+    {"Save終了", MessageBoxKind::Ok, "Saved"},
+    {"不正なPZLファイルです", MessageBoxKind::Ok, "This is not a valid saved game."},
+    {"同じ面でやり直しますか？", MessageBoxKind::YesNo, "Play the same board again?"},
+    {"クリアーできませんでした", MessageBoxKind::Ok, "Stage not cleared."},
+};
+
+TEST(TranslationTest, MessageBoxesInBothLanguages) {
+  uitest::App();
+  qt::QtPlatform platform;
+  for (const Message& m : kMessages)
+    EXPECT_EQ(BoxText(platform, m.source, m.kind), QString::fromUtf8(m.source));
+  English english;
+  ASSERT_TRUE(english.loaded());
+  for (const Message& m : kMessages)
+    EXPECT_EQ(BoxText(platform, m.source, m.kind), QString::fromUtf8(m.english)) << m.source;
+}
+
+// Menu bar titles and one item, as the platform builds the game's own menu.
+std::vector<QString> MenuTexts() {
+  qt::MenuRows bar(nullptr);
+  new qt::CommandMenu(&bar, MainMenu(), [](int) {});
+  std::vector<QString> texts;
+  const QList<QAction*> top = bar.TopActions();
+  for (QAction* action : top) texts.push_back(action->text());
+  if (top.size() > 2 && top[2]->menu() && top[2]->menu()->actions().size() > 3)
+    texts.push_back(top[2]->menu()->actions()[3]->text());
+  return texts;
+}
+
+TEST(TranslationTest, MenusInBothLanguages) {
+  uitest::App();
+  const std::vector<QString> japanese = {"File(&F)",       "Size(&S)", "Command(&C)",      "Option(&O)",
+                                         "High Score(&V)", "Help(&H)", "Again(&A)\tCtrl+A"};
+  EXPECT_EQ(MenuTexts(), japanese);
+  English english;
+  ASSERT_TRUE(english.loaded());
+  const std::vector<QString> translated = {"&File",        "&Size", "&Command",           "&Options",
+                                           "High Sco&res", "&Help", "Play &Again\tCtrl+A"};
+  EXPECT_EQ(MenuTexts(), translated);
+}
+
+// Caption and labels of the version dialog, and a format filled in after its translation.
+struct DialogTexts {
+  QString caption, label, button, size;
+};
+DialogTexts ShownDialog() {
+  qt::QtPlatform platform;
+  DialogTexts seen;
+  const DialogHandle d =
+      platform.CreateModelessDialog(kVersionDialog, [](DialogHandle, const DialogEvent&) {});
+  qt::TemplateDialog* dialog = platform.Dialogs().Find(d);
+  seen.caption = dialog->windowTitle();
+  for (QLabel* label : dialog->findChildren<QLabel*>())
+    if (label->text().endsWith(QStringLiteral("32"))) seen.label = label->text();
+  seen.button = dialog->findChild<QPushButton*>()->text();
+  platform.DestroyDialog(d);
+  seen.size = U(CustomizeSizeText(16, 12, platform.Translated(kCustomizeSizeFormat)));
+  return seen;
+}
+
+TEST(TranslationTest, DialogsAndFormatsInBothLanguages) {
+  uitest::App();
+  const DialogTexts japanese = ShownDialog();
+  EXPECT_EQ(japanese.caption, QStringLiteral("Kotari32-Version情報"));
+  EXPECT_EQ(japanese.label, QStringLiteral("こたり32"));
+  EXPECT_EQ(japanese.button, QStringLiteral("OK"));
+  EXPECT_EQ(japanese.size, QStringLiteral(" 横 ｘ 縦 :  16 ｘ  12 "));
+  English english;
+  ASSERT_TRUE(english.loaded());
+  const DialogTexts translated = ShownDialog();
+  EXPECT_EQ(translated.caption, QStringLiteral("Kotari32 - Version"));
+  EXPECT_EQ(translated.label, QStringLiteral("Kotari32"));
+  EXPECT_EQ(translated.button, QStringLiteral("OK"));
+  EXPECT_EQ(translated.size, QStringLiteral(" Width x Height :  16 x  12 "));
+
+  qt::QtPlatform platform;
+  EXPECT_EQ(StageClearedMessage(3, 10, platform.Translated(kStageClearedFormat)),
+            "Stage 3/10 cleared. On to the next stage!");
+  CampaignSummary summary{};
+  summary.stage = 2;
+  summary.stageCount = 10;
+  summary.cap = 5;
+  summary.seed = 7;
+  EXPECT_EQ(CampaignStageLine(summary, platform.Translated(kCampaignStageFormat)),
+            "Stage 2/10. Max. tiles left 5. Random seed 7");
+}
+
+bool HasJapanese(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x3000) return true;  // kana, kanji, full-width and half-width forms
+  return false;
+}
+
+void ExpectTranslated(const QTranslator& catalog, std::string_view text, const std::string& where) {
+  if (text.empty()) return;
+  const std::string source(text);
+  const QString english = catalog.translate("kotari", source.c_str());
+  EXPECT_FALSE(english.isEmpty()) << where << ": no English for \"" << source << '"';
+  EXPECT_FALSE(HasJapanese(english)) << where << ": \"" << english.toStdString() << '"';
+}
+
+void ExpectMenuTranslated(const QTranslator& catalog, std::span<const MenuItemDef> items) {
+  for (const MenuItemDef& item : items) {
+    if (item.separator) continue;
+    if (item.text.find_first_not_of("0123456789") != std::string_view::npos)
+      ExpectTranslated(catalog, item.text, "menu");
+    ExpectMenuTranslated(catalog, item.children);
+  }
+}
+
+TEST(TranslationTest, EveryMenuAndDialogTextHasItsEnglishForm) {
+  English english;
+  ASSERT_TRUE(english.loaded());
+  ExpectMenuTranslated(english.catalog(), MainMenu());
+  const DialogTemplate* dialogs[] = {
+      &kVersionDialog,  &kCustomizeDialog,  &kHistoryDialog,        &kRecordDialog,
+      &kCampaignDialog, &kSelectGameDialog, &kCampaignRecordDialog, &kScoreNameDialog,
+      &kRestNameDialog, &kCommentDialog,    &kFolderDialog,         &kSoundDialog,
+  };
+  for (const DialogTemplate* d : dialogs) {
+    const std::string where = "dialog " + std::to_string(d->id);
+    ExpectTranslated(english.catalog(), d->caption, where);
+    for (const ControlDef& c : d->controls)
+      if (c.kind == ControlKind::PushButton || c.kind == ControlKind::DefaultButton ||
+          c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox)
+        ExpectTranslated(english.catalog(), c.text, where);
+  }
+  for (const std::string_view format : {kCustomizeSizeFormat, kStageClearedFormat, kCampaignStageFormat})
+    ExpectTranslated(english.catalog(), format, "format");
+  for (const Message& m : kMessages) ExpectTranslated(english.catalog(), m.source, "message");
+}
+
+}  // namespace
+}  // namespace kotari
