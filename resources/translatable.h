@@ -13,6 +13,10 @@
 
 namespace kotari {
 
+// The language of the game's own texts; a catalog translates it into the code of its own
+// language, which also names the folder of the help pages in that language ("help/en/").
+inline constexpr std::string_view kTextLanguage = KOTARI_TEXT("ja");
+
 // Replaces %1 ... %9 in format by the values in that order; any other "%" stays as it is, and
 // a number with no value becomes empty, so a damaged translation can never read past them.
 std::string FillIn(std::string_view format, std::initializer_list<std::string_view> values);

@@ -308,6 +308,10 @@
       <translation>Cannot play the MIDI file.</translation>
     </message>
     <message>
+      <source>ja</source>
+      <translation>en</translation>
+    </message>
+    <message>
       <source> 横 ｘ 縦 : %1 ｘ %2 </source>
       <translation> Width x Height : %1 x %2 </translation>
     </message>

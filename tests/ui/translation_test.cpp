@@ -8,24 +8,33 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <string>
 #include <vector>
 
 #include "app/customize_dialog.h"
+#include "app/program.h"
+#include "app/window_events.h"
 #include "platform/qt/command_menu.h"
 #include "platform/qt/dialog_host.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_rows.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
 #include "records/campaign.h"
 #include "records/record_window_text.h"
+#include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
 #include "resources/translatable.h"
@@ -224,6 +233,51 @@ TEST(TranslationTest, EveryMenuAndDialogTextHasItsEnglishForm) {
   for (const std::string_view format : {kCustomizeSizeFormat, kStageClearedFormat, kCampaignStageFormat})
     ExpectTranslated(english.catalog(), format, "format");
   for (const Message& m : kMessages) ExpectTranslated(english.catalog(), m.source, "message");
+}
+
+// The help command opens the contents page of the player's language and its links stay there.
+QString HelpShown(const char* link) {
+  qt::QtPlatform platform;
+  Program program{platform};
+  platform.Attach(program);
+  program.shell.dataFolder = std::string(KOTARI_SOURCE_DIR) + "/";
+  OnCommand(program, cmd::Help);
+  qt::HelpWindow* help = platform.Help();
+  if (!help) return {};
+  const QString contents = help->Browser()->source().toLocalFile();
+  help->Browser()->setSource(QUrl(QString::fromUtf8(link)));
+  const QString shown = contents + QLatin1Char('\n') + help->Browser()->toPlainText();
+  help->hide();
+  return shown;
+}
+
+TEST(TranslationTest, HelpPagesInBothLanguages) {
+  uitest::App();
+  const QString japanese = HelpShown("menus.html");
+  EXPECT_TRUE(japanese.startsWith(QStringLiteral(KOTARI_SOURCE_DIR "/help/index.html\n")));
+  EXPECT_TRUE(japanese.contains(QStringLiteral("File(F)")));
+  English english;
+  ASSERT_TRUE(english.loaded());
+  const QString translated = HelpShown("menus.html");
+  EXPECT_TRUE(translated.startsWith(QStringLiteral(KOTARI_SOURCE_DIR "/help/en/index.html\n")));
+  EXPECT_TRUE(translated.contains(QStringLiteral("Board Size")));
+  EXPECT_FALSE(translated.contains(QStringLiteral("File(F)")));
+}
+
+// The English pages are the same pages, with the menus named as the English menus name them.
+TEST(TranslationTest, EveryHelpPageHasItsEnglishPage) {
+  const QDir own(QStringLiteral(KOTARI_SOURCE_DIR "/help"));
+  const QDir english(QStringLiteral(KOTARI_SOURCE_DIR "/help/en"));
+  const QStringList pages = own.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(english.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), pages);
+  for (const QString& name : pages) {
+    QFile file(english.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\(<u>[A-Z]</u>\\)"))))
+        << name.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("ｷｬﾝｾﾙ"))) << name.toStdString();
+  }
 }
 
 }  // namespace
