@@ -23,7 +23,7 @@ namespace {
 
 void ShowError(Program& p, const char* text) {
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(text, "Kotari32-Error", MessageBoxKind::Ok);
+  p.platform.ShowMessageBox(text, KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
 }
 
 // A file that is no board of the game: the message, then a new game, which forgets the file.
@@ -96,7 +96,8 @@ void LoadSavedGame(Program& p, bool reload) {
 }
 
 bool ChooseSavedGame(Program& p) {
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL File", "*.pzl");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, KOTARI_TEXT("PZL File"),
+                    "*.pzl");
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return false;
   p.game.openSavedGame = p.fileDialog.fileText;
   p.game.history.MoveCount = 0;
@@ -108,7 +109,8 @@ void SaveGame(Program& p) {
   ++p.shell.busy;
   StopAnimation(p);
   --p.shell.busy;
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL file", "*.pzl");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, KOTARI_TEXT("PZL file"),
+                    "*.pzl");
   const std::string proposed =
       FirstFreeSavePath(p.shell.startDirectory, [](const std::string& path) { return FileExists(path); });
   p.fileDialog.fileText = proposed.substr(proposed.rfind('/') + 1);

@@ -151,7 +151,7 @@ void LoadSettings(Program& p) {
 void SaveSettings(Program& p) {
   if (WriteSettingsFile(SettingsPath(p), CurrentSettings(p)) == SettingsWriteResult::TempNotCreated) {
     PlayEventSound(p, SoundEvent::Message);
-    p.platform.ShowMessageBox(KOTARI_TEXT("一時ファイルが作成できません"), "Kotari32-Error",
+    p.platform.ShowMessageBox(KOTARI_TEXT("一時ファイルが作成できません"), KOTARI_TEXT("Kotari32-Error"),
                               MessageBoxKind::Ok);
   }
 }

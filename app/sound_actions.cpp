@@ -36,7 +36,7 @@ void OpenSoundDialog(Program& p) {
 void StartMusic(Program& p) {
   if (StartMusicOn(p.platform, p.sound.MusicPath)) return;
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(KOTARI_TEXT("MIDIファイルを再生できません"), "Kotari32-Error",
+  p.platform.ShowMessageBox(KOTARI_TEXT("MIDIファイルを再生できません"), KOTARI_TEXT("Kotari32-Error"),
                             MessageBoxKind::Ok);
   SetMenuCheck(p, cmd::Bgm, false);
 }

@@ -284,8 +284,20 @@
       <translation>New Game</translation>
     </message>
     <message>
+      <source>Bitmap</source>
+      <translation>Bitmap</translation>
+    </message>
+    <message>
+      <source>MIDI File</source>
+      <translation>MIDI file</translation>
+    </message>
+    <message>
       <source>同じ面でやり直しますか？</source>
       <translation>Play the same board again?</translation>
+    </message>
+    <message>
+      <source>Kotari32-Error</source>
+      <translation>Kotari32 - Error</translation>
     </message>
     <message>
       <source>不正なPZLファイルです</source>
@@ -294,6 +306,14 @@
     <message>
       <source>正しいBitmapファイルがありません</source>
       <translation>There is no valid bitmap file.</translation>
+    </message>
+    <message>
+      <source>PZL File</source>
+      <translation>Saved game</translation>
+    </message>
+    <message>
+      <source>PZL file</source>
+      <translation>Saved game</translation>
     </message>
     <message>
       <source>Save終了</source>

@@ -233,6 +233,8 @@ TEST(TranslationTest, EveryMenuAndDialogTextHasItsEnglishForm) {
   for (const std::string_view format : {kCustomizeSizeFormat, kStageClearedFormat, kCampaignStageFormat})
     ExpectTranslated(english.catalog(), format, "format");
   for (const Message& m : kMessages) ExpectTranslated(english.catalog(), m.source, "message");
+  for (const char* other : {"Kotari32-Error", "PZL File", "PZL file", "Bitmap", "MIDI File"})
+    ExpectTranslated(english.catalog(), other, "caption or file type");
 }
 
 // The help command opens the contents page of the player's language and its links stay there.
