@@ -237,6 +237,26 @@ TEST(TranslationTest, EveryMenuAndDialogTextHasItsEnglishForm) {
     ExpectTranslated(english.catalog(), other, "caption or file type");
 }
 
+// What the player types and the game stores is never translated: an edit field gives back what
+// it was given, even a text the catalog holds, and a list line stays as it was added.
+TEST(TranslationTest, TypedAndStoredTextsStayAsTheyAre) {
+  English english;
+  ASSERT_TRUE(english.loaded());
+  qt::QtPlatform platform;
+  const DialogHandle d =
+      platform.CreateModelessDialog(kScoreNameDialog, [](DialogHandle, const DialogEvent&) {});
+  for (const std::string text : {"Save終了", "OK", "Rest", "Zoe Tester"}) {
+    platform.SetControlText(d, 1036, text);
+    EXPECT_EQ(platform.GetControlText(d, 1036), text);
+  }
+  platform.DestroyDialog(d);
+  const DialogHandle r =
+      platform.CreateModelessDialog(kRecordDialog, [](DialogHandle, const DialogEvent&) {});
+  platform.ListAdd(r, 1035, "Rest");
+  EXPECT_EQ(platform.ListText(r, 1035, 0), "Rest");
+  platform.DestroyDialog(r);
+}
+
 // The help command opens the contents page of the player's language and its links stay there.
 QString HelpShown(const char* link) {
   qt::QtPlatform platform;
