@@ -37,6 +37,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/menu.h"
+#include "resources/strings.h"
 #include "resources/translatable.h"
 #include "ui_support.h"
 
@@ -233,6 +234,7 @@ TEST(TranslationTest, EveryMenuAndDialogTextHasItsEnglishForm) {
   for (const std::string_view format : {kCustomizeSizeFormat, kStageClearedFormat, kCampaignStageFormat})
     ExpectTranslated(english.catalog(), format, "format");
   for (const Message& m : kMessages) ExpectTranslated(english.catalog(), m.source, "message");
+  for (int id = 2; id <= 6; ++id) ExpectTranslated(english.catalog(), LoadString(id), "tool tip");
   for (const char* other : {"Kotari32-Error", "PZL File", "PZL file", "Bitmap", "MIDI File"})
     ExpectTranslated(english.catalog(), other, "caption or file type");
 }
