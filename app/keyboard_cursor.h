@@ -9,6 +9,7 @@ struct KeyboardCursor {
   int column = 0, row = 0;
   bool framed = false;  // the frame is drawn in the client buffer, at:
   int frameColumn = 0, frameRow = 0;
+  bool frameAround = false;  // around the cell, over its neighbours' edges, not inside it
 };
 
 }  // namespace kotari

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/hint.h"
 #include "app/hover.h"
 #include "app/layout.h"
 #include "app/play.h"
@@ -30,6 +31,8 @@ void KeyboardPlay(Program& p, GameKey key) {
     if (cursor.shown && !game.GameOver) HoverAt(p, x, y, 0);
     return;
   }
+  // The player goes their own way: the hint stops following its search, and its tip goes.
+  EndHint(p);
   // The first key shows the cursor where the pointer was; the next ones move it.
   if (cursor.shown) {
     cursor.column =
@@ -38,6 +41,14 @@ void KeyboardPlay(Program& p, GameKey key) {
   }
   cursor.shown = true;
   HoverAt(p, cursor.column * cell + cell / 2, cursor.row * cell + cell / 2, 0);
+}
+
+void PutCursorAt(Program& p, int column, int row) {
+  if (!OnBoard(p.game, column, row)) return;
+  KeyboardCursor& cursor = p.cursor;
+  cursor.shown = true;
+  cursor.column = column;
+  cursor.row = row;
 }
 
 void CursorFollowsMouse(Program& p, int x, int y) {
@@ -54,34 +65,49 @@ void EraseCursorFrame(Program& p) {
   if (!cursor.framed) return;
   if (cursor.shown && cursor.frameColumn == cursor.column && cursor.frameRow == cursor.row) return;
   cursor.framed = false;
-  if (!OnBoard(p.game, cursor.frameColumn, cursor.frameRow)) return;
-  // A look no cell has: the sync draws the cell again.
-  p.graphics.view.shown[static_cast<std::size_t>(cursor.frameColumn) * kColumnStride + cursor.frameRow] =
-      0xFF;
+  // A look no cell has: the sync draws the cells under the frame again.
+  const int reach = cursor.frameAround ? 1 : 0;
+  for (int c = cursor.frameColumn - reach; c <= cursor.frameColumn + reach; ++c)
+    for (int r = cursor.frameRow - reach; r <= cursor.frameRow + reach; ++r)
+      if (OnBoard(p.game, c, r))
+        p.graphics.view.shown[static_cast<std::size_t>(c) * kColumnStride + r] = 0xFF;
 }
 
 void DrawCursorFrame(Program& p) {
   KeyboardCursor& cursor = p.cursor;
   if (!cursor.shown || !BoardInPlay(p) || !OnBoard(p.game, cursor.column, cursor.row)) return;
-  const int cell = CellPixels(p.game);
-  const int left = 2 + cursor.column * cell, top = BoardTop(p) + cursor.row * cell;
+  const GameState& game = p.game;
+  const int cell = CellPixels(game), y0 = BoardTop(p);
+  const int left = 2 + cursor.column * cell, top = y0 + cursor.row * cell;
+  // A black ring with a white one inside: seen on every picture. Inside a cell of 4 pixels the
+  // two rings would leave nothing of its colour, so there they lie around it.
+  const bool around = cell < 8;
+  const int outset = around ? 2 : 0;
   Surface& s = p.graphics.client;
-  // A black ring with a white one inside: seen on every picture, even on a 4-pixel cell.
-  auto ring = [&](int inset, std::uint32_t colour) {
-    const int x0 = left + inset, y0 = top + inset, x1 = left + cell - 1 - inset, y1 = top + cell - 1 - inset;
-    for (int x = x0; x <= x1; ++x)
-      for (int y : {y0, y1})
-        if (x >= 0 && y >= 0 && x < s.width && y < s.height) s.At(x, y) = colour;
-    for (int y = y0; y <= y1; ++y)
-      for (int x : {x0, x1})
-        if (x >= 0 && y >= 0 && x < s.width && y < s.height) s.At(x, y) = colour;
+  const Rect board{2, y0, 2 + BoardColumns(game) * cell, y0 + BoardRows(game) * cell};
+  auto plot = [&](int x, int y, std::uint32_t colour) {
+    if (x >= board.left && y >= board.top && x < board.right && y < board.bottom && x < s.width &&
+        y < s.height)
+      s.At(x, y) = colour;
   };
-  ring(0, kBlack);
-  ring(1, kWhite);
+  auto ring = [&](int inset, std::uint32_t colour) {
+    const int x0 = left + inset, y0r = top + inset, x1 = left + cell - 1 - inset, y1 = top + cell - 1 - inset;
+    for (int x = x0; x <= x1; ++x) {
+      plot(x, y0r, colour);
+      plot(x, y1, colour);
+    }
+    for (int y = y0r; y <= y1; ++y) {
+      plot(x0, y, colour);
+      plot(x1, y, colour);
+    }
+  };
+  ring(-outset, kBlack);
+  ring(1 - outset, kWhite);
   cursor.framed = true;
+  cursor.frameAround = around;
   cursor.frameColumn = cursor.column;
   cursor.frameRow = cursor.row;
-  p.platform.Invalidate(Rect{left, top, left + cell, top + cell});
+  p.platform.Invalidate(Rect{left - outset, top - outset, left + cell + outset, top + cell + outset});
 }
 
 }  // namespace kotari

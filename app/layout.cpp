@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kToolBarPicture = 128;
 constexpr int kLegendBandHeight = 24;
+constexpr int kMoveCounterLeft = 142, kMoveCounterWidth = 120;
 
 // The registered images of the strip; face-coloured squares when the picture is unusable, so
 // that the buttons still exist.
@@ -82,10 +83,21 @@ std::string MoveCounterText(int moveCount, int furthestMove) {
 
 int BoardTop(Program& p) { return IsMenuChecked(p, cmd::ToolBar) ? p.platform.ToolBarHeight() + 2 : 0; }
 
+namespace {
+
+// The move counter's box in the tool bar; on a narrow board it ends where the board does, two
+// pixels short of the window's right edge, rather than being cut there.
+void PlaceMoveCounter(Program& p) {
+  const int m = (29 - p.platform.MenuBarHeight()) / 2;
+  const int room = p.platform.ClientRect().Width() - 2 - kMoveCounterLeft;
+  p.platform.PlaceMoveCounter(kMoveCounterLeft, m + 2, std::clamp(room, 0, kMoveCounterWidth), 27 - 2 * m);
+}
+
+}  // namespace
+
 void CreateToolBar(Program& p) {
   p.platform.CreateToolBar(ToolBarImages(), ToolBarButtons());
-  const int m = (29 - p.platform.MenuBarHeight()) / 2;
-  p.platform.PlaceMoveCounter(142, m + 2, 120, 27 - 2 * m);
+  PlaceMoveCounter(p);
 }
 
 void CreateScoreBar(Program& p) { p.platform.CreateScoreBar(); }
@@ -109,6 +121,7 @@ void FitWindowToBoard(Program& p, int w, int h) {
 
   client = p.platform.ClientRect();
   p.graphics.client.Resize(client.Width(), client.Height(), kButtonFace);
+  PlaceMoveCounter(p);
   ClearBoardArea(p);
   UpdateMoveCounter(p);
 }

@@ -2,5 +2,5 @@
 // The menu model (with the rest of the seam) and the command numbers, which app code uses
 // together.
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "resources/command_ids.h"

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/record_actions.h"
 #include "app/sound_actions.h"
+#include "app/undo_redo.h"
 #include "engine/board_limits.h"
 #include "engine/move_flow.h"
 #include "engine/removal.h"
@@ -41,7 +42,7 @@ bool PlayMoveAt(Program& p, int column, int row) {
   GameState& game = p.game;
   if (!CanPlayAt(game, column, row)) return false;
   PlayEventSound(p, SoundEvent::Click);
-  EnableToolButton(p, cmd::Redo, false);
+  EnableRedo(p, false);
   game.history.FurthestMove = game.history.MoveCount + 1;
   RemoveSelection(p, column, row);
   if (game.removal == RemovalState::Running) {
@@ -76,13 +77,10 @@ void StartGame(Program& p, bool again) {
   PlayEventSound(p, SoundEvent::Start);
   LoadRecordTables(p);
   game.selection.left = game.selection.right = game.selection.top = game.selection.bottom = 0;
-  if (again) {
-    history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
-    if (history.FurthestMove > 0) EnableToolButton(p, cmd::Redo, true);
-  } else {
-    history.FurthestMove = 0;
-    EnableToolButton(p, cmd::Redo, false);
-  }
+  // Again keeps the moves of the game just played for Redo; a board chosen by number or
+  // opened from a file comes with none, and neither does New.
+  history.FurthestMove = again ? std::max(history.FurthestMove, history.MoveCount) : 0;
+  EnableRedo(p, history.FurthestMove > 0);
   history.MoveCount = 0;
   GenerateBoard(p, again);
   game.ReplayFlag = false;

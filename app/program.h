@@ -7,9 +7,9 @@
 #include "app/hint_state.h"
 #include "app/keyboard_cursor.h"
 #include "app/shell_state.h"
+#include "desktop/platform.h"
 #include "engine/game_state.h"
 #include "graphics/graphics_state.h"
-#include "platform/platform.h"
 #include "records/records_state.h"
 #include "sound/sound_state.h"
 

@@ -205,9 +205,9 @@ void CreateRecordDialogs(Program& p) {
                      [&p] { RecordWindowActivated(p, true); });
 }
 
-void SaveRecordStores(Program& p) {
-  SaveRecordTables(p.records.normalStore, IniPath(p));
-  SaveRecordTables(p.records.campaignStore, IniPath(p));
+bool SaveRecordStores(Program& p) {
+  const bool normal = SaveRecordTables(p.records.normalStore, IniPath(p));
+  return SaveRecordTables(p.records.campaignStore, IniPath(p)) && normal;
 }
 
 }  // namespace kotari

@@ -33,7 +33,7 @@ void HideRecordWindows(Program& p);
 
 // The three modeless windows of the whole run, created hidden: 146, 142 and 148.
 void CreateRecordDialogs(Program& p);
-// At exit: both stores are written when they changed.
-void SaveRecordStores(Program& p);
+// At exit: both stores are written when they changed. False when a write failed.
+bool SaveRecordStores(Program& p);
 
 }  // namespace kotari

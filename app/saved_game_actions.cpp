@@ -32,11 +32,6 @@ void RefuseSavedGame(Program& p) {
   StartGame(p, false);
 }
 
-bool FitsWithCellSize(const SavedGameFile& g, int cellSize) {
-  const int w = cellSize * g.columns, h = cellSize * g.rows;
-  return w >= 256 && w <= 800 && h >= 192 && h <= 640;
-}
-
 }  // namespace
 
 void LoadSavedGame(Program& p, bool reload) {
@@ -51,10 +46,11 @@ void LoadSavedGame(Program& p, bool reload) {
   if (read.error != SavedGameError::None) return RefuseSavedGame(p);
   const SavedGameFile& g = read.game;
   GameState& game = p.game;
-  // A file changed since it was opened is read with the kind, picture and cell size chosen
-  // then: it must still fit the window at that cell size, and a cluster board has no counter
-  // for path pieces.
-  if (reload && (!FitsWithCellSize(g, game.geometry.CellSize) || (IsClusterKind(game.kind) && g.largest > 5)))
+  // A file changed since it was opened is read with the kind, picture, cell size and window
+  // chosen then: it must still be a board of the size in play, and a cluster board has no
+  // counter for path pieces.
+  if (reload && (g.columns != game.geometry.SheetSizeX || g.rows != game.geometry.SheetSizeY ||
+                 (IsClusterKind(game.kind) && g.largest > 5)))
     return RefuseSavedGame(p);
 
   StoreSavedGameCells(g, game.board);
@@ -119,7 +115,14 @@ void SaveGame(Program& p) {
   const Geometry& g = p.game.geometry;
   const std::string bytes = ComposeSavedGame(p.graphics.tileBitmapPath, g.CellSize, p.game.score,
                                              p.game.board, g.SheetSizeX, g.SheetSizeY);
-  if (!ReplaceFileContents(path, bytes).ok()) return;  // nothing is reported
+  const ReplaceFileResult written = ReplaceFileContents(path, bytes);
+  if (!written.ok()) {
+    // Whatever stood at the name is as it was.
+    ShowError(p, written.error == ReplaceFileError::TempNotCreated
+                     ? KOTARI_TEXT("一時ファイルが作成できません")
+                     : KOTARI_TEXT("ゲームを保存できません"));
+    return;
+  }
   PlayEventSound(p, SoundEvent::Message);
   p.platform.ShowMessageBox(KOTARI_TEXT("Save終了"), "Kotari32", MessageBoxKind::Ok);
 }

@@ -2,7 +2,7 @@
 // How the game's dialogs move a scroll bar: by one for a line, five for a page, to the thumb
 // while it is dragged and where it is released; every other code keeps the position.
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 

@@ -23,6 +23,9 @@ int SnapCellSize(int n) {
   return 32;
 }
 
+constexpr const char* kTemporaryFileMessage = KOTARI_TEXT("一時ファイルが作成できません");
+constexpr const char* kSettingsNotSavedMessage = KOTARI_TEXT("設定を保存できません");
+
 std::string SettingsPath(const Program& p) { return p.shell.startDirectory + "Kotari.ini"; }
 
 int Mark(const Program& p, int id) { return IsMenuChecked(p, id) ? 1 : 0; }
@@ -148,20 +151,23 @@ void LoadSettings(Program& p) {
   ApplyTileBitmap(p, bitmap);
 }
 
-void SaveSettings(Program& p) {
-  if (WriteSettingsFile(SettingsPath(p), CurrentSettings(p)) == SettingsWriteResult::TempNotCreated) {
-    PlayEventSound(p, SoundEvent::Message);
-    p.platform.ShowMessageBox(KOTARI_TEXT("一時ファイルが作成できません"), KOTARI_TEXT("Kotari32-Error"),
-                              MessageBoxKind::Ok);
-  }
+SettingsWriteResult SaveSettings(Program& p) {
+  return WriteSettingsFile(SettingsPath(p), CurrentSettings(p));
 }
 
 void Shutdown(Program& p) {
-  p.shell.busy = 1;  // the animation steps do nothing from now on
+  ++p.shell.busy;  // never lowered: the animation steps do nothing from now on
   p.platform.StopTimer();
   p.graphics.timerRunning = false;
-  SaveSettings(p);
-  SaveRecordStores(p);
+  const SettingsWriteResult settings = SaveSettings(p);
+  const bool records = SaveRecordStores(p);
+  // Once, whichever writes failed; the file on disk is as it was.
+  if (settings != SettingsWriteResult::Written || !records) {
+    PlayEventSound(p, SoundEvent::Message);
+    p.platform.ShowMessageBox(
+        settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
+        KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
+  }
   // The check was saved above, so the music comes back at the next start.
   if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {
     SetMenuCheck(p, cmd::Bgm, false);

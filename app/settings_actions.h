@@ -4,6 +4,7 @@
 namespace kotari {
 struct Program;
 struct SettingsValues;
+enum class SettingsWriteResult;
 
 // Reads Kotari.ini in the start directory (defaults when there is none) and applies it;
 // ends with the first game.
@@ -13,9 +14,10 @@ void LoadSettings(Program& p);
 // LoadSettings then applies the picture, which starts the first game.
 void ApplySettings(Program& p, const SettingsValues& v);
 // Rewrites the settings sections of Kotari.ini from the program's state, keeping every other
-// line; says so when the temporary file cannot be created.
-void SaveSettings(Program& p);
-// The exit sequence: stops the timer, saves, posts the quit message.
+// line.
+SettingsWriteResult SaveSettings(Program& p);
+// The exit sequence: stops the timer, writes the settings and both record stores, tells the
+// player once when any of them could not be written, posts the quit message.
 void Shutdown(Program& p);
 
 }  // namespace kotari

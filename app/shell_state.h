@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/menu_model.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 
@@ -16,7 +16,7 @@ std::string SourceTreeFolder();
 
 struct ShellState {
   MenuModel menu;
-  std::int32_t busy = 0;       // raised while a command or dialog message is handled
+  std::int32_t busy = 0;       // one for each command or dialog message being handled
   std::string startDirectory;  // ends in '/'
 
   // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.

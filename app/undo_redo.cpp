@@ -5,6 +5,7 @@
 #include "app/animation_timer.h"
 #include "app/hover.h"
 #include "app/layout.h"
+#include "app/menu_marks.h"
 #include "app/new_game.h"
 #include "app/program.h"
 #include "app/sound_actions.h"
@@ -12,6 +13,11 @@
 #include "engine/history.h"
 
 namespace kotari {
+
+void EnableRedo(Program& p, bool on) {
+  EnableToolButton(p, cmd::Redo, on);
+  EnableMenuItem(p, cmd::Redo, on);
+}
 
 bool ReplayNext(Program& p) {
   StopAnimation(p);
@@ -29,10 +35,12 @@ void Undo(Program& p) {
   PlayEventSound(p, SoundEvent::Click);
   history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
   game.ReplayFlag = true;  // an open saved game is read again as it was loaded
+  const bool fromFile = game.openSavedGame.has_value();
   GenerateBoard(p, true);
+  if (fromFile && !game.openSavedGame) return;  // the file was refused and a new game began
   ReplayMoves(game, history.MoveCount - 1);
   --history.MoveCount;
-  EnableToolButton(p, cmd::Redo, true);
+  EnableRedo(p, true);
   UpdateScoreBar(p);
   UpdateMoveCounter(p);
 }
@@ -47,7 +55,7 @@ void Redo(Program& p) {
     ReplayNext(p);
   }
   game.RedoFlag = false;
-  if (history.MoveCount == history.FurthestMove) EnableToolButton(p, cmd::Redo, false);
+  if (history.MoveCount == history.FurthestMove) EnableRedo(p, false);
 }
 
 void PreviewRedo(Program& p) {

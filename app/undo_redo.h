@@ -10,6 +10,8 @@ void Undo(Program& p);
 void Redo(Program& p);
 // Highlights the group that Redo would remove.
 void PreviewRedo(Program& p);
+// Greys or enables Redo, the tool button and the menu item together.
+void EnableRedo(Program& p, bool on);
 // Replays the next recorded move in view; false when it cannot be replayed.
 bool ReplayNext(Program& p);
 

@@ -24,17 +24,18 @@ namespace {
 
 // Every window message is handled in one scope, which ends by showing the board changes it
 // made (one rectangle). Messages that may run a nested loop (a command's dialog) raise the
-// busy flag meanwhile, which holds the animation frames back; this is the only place that
-// sets it, apart from OnClose.
+// busy flag meanwhile, which holds the animation frames back. The flag counts: a paint
+// handled inside a command's dialog lowers only its own raise, so the frames stay held until
+// the command is done.
 class MessageScope {
  public:
   explicit MessageScope(Program& p, bool raiseBusy = true) : program_(p), raised_(raiseBusy) {
-    if (raised_) program_.shell.busy = 1;
+    if (raised_) ++program_.shell.busy;
   }
   ~MessageScope() {
     UpdateHint(program_);
     SyncBoard(program_);
-    if (raised_) program_.shell.busy = 0;
+    if (raised_) --program_.shell.busy;
   }
   MessageScope(const MessageScope&) = delete;
   MessageScope& operator=(const MessageScope&) = delete;
@@ -112,8 +113,7 @@ void OnPaint(Program& p, const Rect& update) {
 }
 
 void OnClose(Program& p) {
-  // The flag stays raised: no animation frame may be drawn while the program ends.
-  p.shell.busy = 1;
+  // Shutdown raises the flag for good: no animation frame may be drawn while the program ends.
   p.hint.Stop();
   Shutdown(p);
 }

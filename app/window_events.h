@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 struct Program;

@@ -7,25 +7,14 @@
 # The sources are the folder's *.cpp files (CONFIGURE_DEPENDS: new files join at the next
 # build). A folder without sources gives an interface library, so that layers above can link
 # it all the same. Each header of the folder is also compiled alone with the layer's view
-# (target <target>_headers), so a header no source includes is held to the layers too. The
-# seam's folder (platform) is linked header by header, leaving out platform/qt, which sits at
-# the top.
+# (target <target>_headers), so a header no source includes is held to the layers too.
 function(kotari_layer target)
   cmake_parse_arguments(LAYER "" "" "SEES;LINKS" ${ARGN})
   set(view ${CMAKE_BINARY_DIR}/layers/${target})
   file(REMOVE_RECURSE ${view})
   file(MAKE_DIRECTORY ${view})
   foreach(folder IN LISTS LAYER_SEES)
-    if(folder STREQUAL "platform")
-      file(MAKE_DIRECTORY ${view}/platform)
-      file(GLOB seam_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.h)
-      foreach(header IN LISTS seam_headers)
-        get_filename_component(name ${header} NAME)
-        file(CREATE_LINK ${header} ${view}/platform/${name} SYMBOLIC)
-      endforeach()
-    else()
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
-    endif()
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
   endforeach()
 
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)

@@ -9,8 +9,8 @@
 
 #include "app/program.h"
 #include "app/settings_actions.h"
+#include "desktop/null_platform.h"
 #include "persist/settings_file.h"
-#include "platform/null_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

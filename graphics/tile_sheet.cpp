@@ -10,6 +10,38 @@ namespace {
 
 constexpr int kScoreLabel = 106;
 
+// Shrunk to 8 pixels or fewer, a highlighted tile keeps little of what tells it from the
+// normal one (the rim of the large tiles blurs into the tile's edge): each highlighted square
+// gets a white rim of one pixel, so that a group stands out at every cell size.
+void RimSmallHighlights(GraphicsState& g, int c) {
+  if (c > 8 || c < 1) return;
+  Surface& sheet = g.TileSheet;
+  const int pictureWidth = g.picture.width * c / 32;
+  int firstRow = 0, rows = 0;
+  if (g.layout == SheetLayout::Cluster) {
+    firstRow = 1;
+    rows = 1;
+  } else if (g.layout == SheetLayout::Path) {
+    firstRow = 2;
+    rows = 2;
+  } else {
+    return;
+  }
+  auto plot = [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < sheet.width && y < sheet.height) sheet.At(x, y) = kWhite;
+  };
+  for (int row = firstRow; row < firstRow + rows; ++row)
+    for (int left = 0; left + c <= pictureWidth; left += c) {
+      const int top = row * c;
+      for (int i = 0; i < c; ++i) {
+        plot(left + i, top);
+        plot(left + i, top + c - 1);
+        plot(left, top + i);
+        plot(left + c - 1, top + i);
+      }
+    }
+}
+
 void DrawTileArea(GraphicsState& g, int c) {
   const Surface& pic = g.picture;
   Surface& sheet = g.TileSheet;
@@ -18,6 +50,7 @@ void DrawTileArea(GraphicsState& g, int c) {
     case SheetLayout::Cluster:
     case SheetLayout::Path:
       StretchCopy(pic, {0, 0, w, h}, sheet, {0, 0, w * c / 32, h * c / 32});
+      RimSmallHighlights(g, c);
       break;
     case SheetLayout::Animated24:
       StretchCopy(pic, {0, 0, w, h}, sheet, {0, 0, w * c / 24, h * c / 24});
@@ -160,6 +193,7 @@ void ScaleTilesToCell(GraphicsState& g, int cellSize) {
   if (!g.hasTileBitmap) return;
   StretchCopy(pic, {0, 0, pic.width, pic.height}, g.TileSheet,
               {0, 0, pic.width * cellSize / 32, pic.height * cellSize / 32});
+  RimSmallHighlights(g, cellSize);
 }
 
 }  // namespace kotari

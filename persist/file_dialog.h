@@ -3,9 +3,20 @@
 
 #include <string>
 
-#include "platform/platform.h"
-
 namespace kotari {
+
+// The one file-dialog description shared by every open and save dialog of the program.
+struct FileDialogState {
+  std::string filterName;     // display name of the one filter, e.g. "Bitmap"
+  std::string filterPattern;  // e.g. "*.bmp" or "*.mid;*.rmi"
+  int filterIndex = 1;
+  // The proposed name going in, the chosen full path coming out. Also the shared path text
+  // from which ApplyTileBitmap takes the tile-bitmap path.
+  std::string fileText;
+  std::string initialFolder;
+  bool fileMustExist = true;
+  bool pathMustExist = true;
+};
 
 // True when the file system has an entry (file or folder) of that name. A name that ends
 // in a slash finds nothing.

@@ -149,12 +149,9 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
 }
 
 SettingsWriteResult WriteSettingsFile(const std::string& path, const SettingsValues& values) {
-  ReadFileResult old = ReadWholeFile(path, kSettingsFileMaxBytes);
-  // Without the old file's bytes its record tables would be lost: leave it as it is.
-  if (!old.ok() && old.error != ReadFileError::NotFound) return SettingsWriteResult::NotWritten;
-  const std::string bytes =
-      ComposeSettingsFile(values, old.ok() ? std::optional<std::string_view>(old.bytes) : std::nullopt);
-  const ReplaceFileResult r = ReplaceFileContents(path, bytes);
+  const ReplaceFileResult r = RewriteFile(
+      path, kSettingsFileMaxBytes,
+      [&values](std::optional<std::string_view> old) { return ComposeSettingsFile(values, old); });
   if (r.ok()) return SettingsWriteResult::Written;
   return r.error == ReplaceFileError::TempNotCreated ? SettingsWriteResult::TempNotCreated
                                                      : SettingsWriteResult::NotWritten;

@@ -72,12 +72,13 @@ std::optional<std::string> ReadSettingsFile(const std::string& path);
 enum class SettingsWriteResult {
   Written,
   TempNotCreated,  // the temporary file could not be created; the old file is as it was
-  NotWritten,      // the old file could not be read whole, or writing or renaming failed;
+  NotWritten,      // the old file is there but could not be read whole (no rights, not a
+                   // regular file, too large), or writing or renaming failed (a full disk);
                    // the old file is as it was
 };
 
-// Rewrites the settings file at `path` crash-safe through the temporary file next to it: the
-// settings sections from `values`, the old file's other lines kept.
+// Rewrites the settings file at `path` (through a link, the file it points at) with the
+// settings sections from `values` and the old file's other lines kept; see RewriteFile.
 SettingsWriteResult WriteSettingsFile(const std::string& path, const SettingsValues& values);
 
 }  // namespace kotari

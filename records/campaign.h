@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "resources/translatable.h"
 
 namespace kotari {

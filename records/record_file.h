@@ -12,14 +12,16 @@ namespace kotari {
 constexpr std::size_t kRecordFileLimit = 16u << 20;
 
 // Makes `store` hold the pair of `key`, read afresh from the file at `iniPath` (defaults when it
-// cannot be read). A changed pair is written first; it is replaced whether or not that worked.
+// cannot be read). A changed pair is written first; when that fails it waits in the store's
+// unsaved pairs, and a pair of `key` waiting there is taken back instead of the file's.
 // False when the store already held `key` and nothing was done.
 bool LoadRecordTables(RecordStore& store, std::string_view key, const std::string& iniPath);
 
-// Writes the store's two sections into the file at `iniPath` when the store is modified,
-// through a temporary file renamed over it, so the file is always the old one or the new
-// one, whole. False when a write was needed and failed: the file is unchanged and the store
-// stays modified, so a later save tries again.
+// Writes the store's two sections, and its unsaved pairs, into the file at `iniPath` when the
+// store is modified, through RewriteFile: the file is always the old one or the new one, whole,
+// and one that is there but cannot be read is never started afresh. False when a write was
+// needed and failed: the file is unchanged and the store stays as it was, so a later save tries
+// again.
 bool SaveRecordTables(RecordStore& store, const std::string& iniPath);
 
 }  // namespace kotari

@@ -23,12 +23,22 @@ using RecordTable = std::vector<RecordEntry>;
 
 enum class RecordStoreKind { Normal, Campaign };
 
+// A changed pair of another key that could not be written yet.
+struct UnsavedRecordPair {
+  std::string key;
+  RecordTable highScores;
+  RecordTable rests;
+};
+
 struct RecordStore {
   RecordStoreKind kind = RecordStoreKind::Normal;
   std::string key;  // "16x12(5)" or "Campaign"; empty until the first load
   RecordTable highScores;
   RecordTable rests;
   bool modified = false;
+  // Pairs left while the file could not be written; they go out with the next save that
+  // succeeds, and come back from here, not from the file, when their key is loaded again.
+  std::vector<UnsavedRecordPair> unsaved;
 };
 
 // Decimals of a table's text form: two for the campaign rest table, none elsewhere.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "records/record_check.h"
 #include "records/record_store.h"
 #include "records/record_window_text.h"

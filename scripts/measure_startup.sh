@@ -9,7 +9,7 @@ runs=${1:-15}
 build=build/measure
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKOTARI_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target kotari32 >/dev/null
-game=$(pwd)/$build/platform/qt/kotari32
+game=$(pwd)/$build/qt/kotari32
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKOTARI_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release --target kotari32
-exec build/release/platform/qt/kotari32 "$@"
+exec build/release/qt/kotari32 "$@"

@@ -12,6 +12,8 @@ packages=(
   xvfb xauth
   appstream desktop-file-utils libxcb1-dev
   openbox xdotool x11-utils
+  weston qt6-wayland
+  dpkg-dev debhelper lintian
 )
 
 missing=()

@@ -46,10 +46,36 @@ for target in build/fuzz/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   seeds="fuzz/corpus/${name#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+  # fuzz/<target>.options: "key = value" lines become -key=value (max_len, the format's limit).
+  options=$(sed -n 's/^\([a-z_]*\) *= *\(.*\)$/-\1=\2/p' "fuzz/$name.options" 2>/dev/null || true)
   echo "-- $name"
-  "$target" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  # shellcheck disable=SC2086
+  "$target" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=0 $options "$corpus" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
+
+# --- The README's install commands, as they stand, in a fresh copy of the tree (what a clone
+# holds, with the changes not yet committed) and with HOME a fresh folder, so that ~/.local is
+# a temporary prefix; then what they installed is checked.
+echo "== README install commands"
+fresh=$(mktemp -d)
+bash scripts/copy_tree.sh "$fresh"
+mkdir "$fresh/home"
+mapfile -t install_commands < <(sed -n '/^## Installing/,/^## /{/^    /s/^    //p}' README.md)
+[ ${#install_commands[@]} -ge 3 ] || { echo "FAIL: the README shows no install commands"; exit 1; }
+for line in "${install_commands[@]}"; do
+  echo "\$ $line"
+  (cd "$fresh" && HOME=$fresh/home CMAKE_BUILD_PARALLEL_LEVEL=$jobs bash -euo pipefail -c "$line" >/dev/null)
+done
+bash tests/tools/installed_game_check.sh "$fresh/home/.local" .
+rm -rf "$fresh"
+# --- end of the README install commands
+
+# --- The Debian package (scripts/package.sh): built from a fresh copy of the tree, checked with
+# lintian, installed with apt, the installed game checked, and removed again.
+echo "== Debian package"
+DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$jobs}" bash scripts/package.sh
+# --- end of the Debian package
 
 if [ -x build/test/bench/kotari_bench ]; then
   echo "== benchmarks (smoke)"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 namespace kotari {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/platform.h"
 #include "graphics/surface.h"
-#include "platform/platform.h"
 #include "sound/mounted_drives.h"
 
 namespace kotari {

@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "sound/folder_listing.h"
 
@@ -60,6 +61,7 @@ DriveKind KindOf(std::string_view type, std::string_view path) {
 
 std::vector<Drive> DrivesOfMountTable(std::string_view table) {
   std::vector<Drive> drives;
+  std::unordered_map<std::string, std::size_t> index;
   std::istringstream lines{std::string(table)};
   std::string line;
   while (std::getline(lines, line)) {
@@ -73,12 +75,13 @@ std::vector<Drive> DrivesOfMountTable(std::string_view table) {
     if (!root && OneOf(kPseudoTypes, type)) continue;
     if (UnderOneOf(kSystemAreas, path) && !UnderOneOf(kRemovableAreas, path)) continue;
     const DriveKind kind = root ? DriveKind::Fixed : KindOf(type, path);
-    // A later mount on the same point hides the earlier one.
-    auto same = std::find_if(drives.begin(), drives.end(), [&](const Drive& d) { return d.path == path; });
-    if (same != drives.end())
-      same->kind = kind;
-    else
+    // A later mount on the same point hides the earlier one. The points seen are looked up in
+    // an index: a table of many thousand mounts is read in one pass.
+    const auto [seen, isNew] = index.try_emplace(path, drives.size());
+    if (isNew)
       drives.push_back({std::move(path), kind});
+    else
+      drives[seen->second].kind = kind;
   }
   std::sort(drives.begin(), drives.end(), [](const Drive& a, const Drive& b) {
     if ((a.path == "/") != (b.path == "/")) return a.path == "/";

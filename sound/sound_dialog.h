@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_state.h"
 

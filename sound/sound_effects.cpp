@@ -18,6 +18,12 @@ constexpr std::array<SoundEventInfo, kSoundEventCount> kTable{{
     {SoundEvent::Disappear, "Disappear", "Disappear", ""},
 }};
 
+// A folder written into the settings by hand may lack its final '/'.
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + '/' + name;
+}
+
 }  // namespace
 
 std::span<const SoundEventInfo> SoundEventTable() { return kTable; }
@@ -36,10 +42,10 @@ std::string WaveOfDialogLine(std::string_view line) {
 
 std::string FindWaveFile(const std::string& folder, const std::string& name, const std::string& mediaFolder) {
   if (name.empty()) return {};
-  std::string path = folder + name;
+  std::string path = InFolder(folder, name);
   if (FileExists(path)) return path;
   if (mediaFolder.empty()) return {};
-  path = mediaFolder + name;
+  path = InFolder(mediaFolder, name);
   return FileExists(path) ? path : std::string();
 }
 

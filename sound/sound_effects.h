@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "sound/sound_state.h"
 
 namespace kotari {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "sound/sound_events.h"
 
 namespace kotari {

@@ -316,12 +316,20 @@
       <translation>Saved game</translation>
     </message>
     <message>
+      <source>一時ファイルが作成できません</source>
+      <translation>Cannot create a temporary file.</translation>
+    </message>
+    <message>
+      <source>ゲームを保存できません</source>
+      <translation>Cannot save the game.</translation>
+    </message>
+    <message>
       <source>Save終了</source>
       <translation>Saved</translation>
     </message>
     <message>
-      <source>一時ファイルが作成できません</source>
-      <translation>Cannot create a temporary file.</translation>
+      <source>設定を保存できません</source>
+      <translation>Cannot save the settings.</translation>
     </message>
     <message>
       <source>MIDIファイルを再生できません</source>

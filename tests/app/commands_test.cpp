@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "app/hover.h"
 #include "app/layout.h"
+#include "app/play.h"
 #include "app/shell_fixture.h"
 #include "app/window_events.h"
 
@@ -67,6 +71,84 @@ TEST_F(ShellTest, UncheckingABarEnablesBarOptionWithAuto) {
   EXPECT_FALSE(BarOptionEnabled());
 }
 
+// Makes the first move found: the leftmost, lowest pair of equal neighbours.
+bool PlayAnyMove(Program& p) {
+  const Geometry& g = p.game.geometry;
+  const Board& b = p.game.board;
+  for (int c = 0; c < g.SheetSizeX; ++c)
+    for (int r = g.SheetSizeY - 1; r >= 0; --r) {
+      const int cell = b.at(c, r) & kContentMask;
+      if (cell == 0) continue;
+      const bool right = c + 1 < g.SheetSizeX && (b.at(c + 1, r) & kContentMask) == cell;
+      const bool above = r > 0 && (b.at(c, r - 1) & kContentMask) == cell;
+      if (!right && !above) continue;
+      SelectGroupAt(p, c, r);
+      ClickCell(p, c, r);
+      return true;
+    }
+  return false;
+}
+
+// Every way a board starts: Redo, button and menu item alike, is on only when the new board
+// has moves to replay.
+struct RedoCase {
+  const char* name;
+  std::function<void(ShellTest&, FakePlatform&, Program&)> start;
+  bool redoAfter;
+};
+
+class RedoAtStartTest : public ShellTest, public ::testing::WithParamInterface<RedoCase> {};
+
+TEST_P(RedoAtStartTest, GreyedWhenNothingCanBeRedone) {
+  StartUp(p);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(PlayAnyMove(p));
+  OnCommand(p, cmd::Undo);
+  ASSERT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);
+  ASSERT_TRUE(desktop.menu.IsEnabled(cmd::Redo));
+
+  GetParam().start(*this, desktop, p);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_EQ(desktop.toolButtonEnabled[cmd::Redo], GetParam().redoAfter);
+  EXPECT_EQ(desktop.menu.IsEnabled(cmd::Redo), GetParam().redoAfter);
+  if (GetParam().redoAfter) return;
+  EXPECT_EQ(p.game.history.FurthestMove, 0);
+  // And it stays so: Redo replays nothing.
+  const Board before = p.game.board;
+  OnCommand(p, cmd::Redo);
+  EXPECT_EQ(p.game.history.MoveCount, 0);
+  EXPECT_TRUE(before.cells == p.game.board.cells);
+}
+
+const RedoCase kRedoCases[] = {
+    {"SelectGame",
+     [](ShellTest&, FakePlatform& d, Program& p) {
+       OnCommand(p, cmd::SelectGame);
+       const DialogHandle dialog = d.FindDialog(146);
+       d.dialogs[dialog].texts[1009] = "-42";
+       d.SendDialogEvent(dialog, {DialogEventKind::Command, 1});
+       EXPECT_EQ(p.game.GameNumber, -42);
+     },
+     false},
+    {"Open",
+     [](ShellTest&, FakePlatform& d, Program& p) {
+       const std::string path = ::testing::TempDir() + "redo_open.pzl";
+       std::ofstream(path, std::ios::binary)
+           << "(null)\n32\n0\n"
+           << "11223344\n11223344\n55112233\n55112233\n12121212\n21212121\n";
+       d.openFileAnswers.push_back(path);
+       OnCommand(p, cmd::Open);
+       EXPECT_EQ(p.game.openSavedGame, path);
+       std::filesystem::remove(path);
+     },
+     false},
+    {"New", [](ShellTest&, FakePlatform&, Program& p) { OnCommand(p, cmd::New); }, false},
+    {"ASizeChange", [](ShellTest&, FakePlatform&, Program& p) { OnCommand(p, cmd::SheetSmall); }, false},
+    {"AgainKeepsTheLine", [](ShellTest&, FakePlatform&, Program& p) { OnCommand(p, cmd::Again); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, RedoAtStartTest, ::testing::ValuesIn(kRedoCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // Commands whose effect shows on the desktop or in the shell's own state.
 struct DispatchCase {
   const char* name;
@@ -82,7 +164,7 @@ TEST_P(DispatchTest, RunsItsProcedure) {
   if (c.arrange) c.arrange(*this, desktop, p);
   OnCommand(p, c.command);
   c.check(desktop, p);
-  EXPECT_EQ(p.shell.busy, 0);
+  EXPECT_EQ(p.shell.busy, c.command == cmd::Exit ? 1 : 0);  // Exit raises it for good
 }
 
 const DispatchCase kDispatchCases[] = {

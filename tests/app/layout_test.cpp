@@ -276,6 +276,21 @@ TEST_F(ShellTest, ToolBarButtonsImagesAndMoveCounter) {
   EXPECT_EQ(desktop.moveCounterPlace.Height(), 17);
 }
 
+// The counter's box ends inside the window, two pixels short of its right edge, whatever the
+// board's width.
+TEST_F(ShellTest, MoveCounterEndsInsideTheWindow) {
+  BothBarsOn();
+  CreateToolBar(p);
+  const std::pair<int, int> widths[] = {{256, 116}, {260, 120}, {512, 120}};  // board, counter
+  for (const auto& [board, counter] : widths) {
+    FitWindowToBoard(p, board, 192);
+    EXPECT_EQ(desktop.moveCounterPlace.left, 142) << board;
+    EXPECT_EQ(desktop.moveCounterPlace.Width(), counter) << board;
+    EXPECT_LE(desktop.moveCounterPlace.right, desktop.clientWidth - 2) << board;
+    EXPECT_EQ(desktop.moveCounterPlace.Height(), 17) << board;
+  }
+}
+
 TEST_F(ShellTest, MoveCounterUnderATallMenuBarTruncatesTowardsZero) {
   desktop.menuBarHeight = 30;  // (29 - 30) div 2 = 0, not -1
   CreateToolBar(p);

@@ -94,6 +94,51 @@ TEST_F(ShellTest, HandlersThatRaiseTheFlagClearIt) {
   }
 }
 
+// A desktop whose open-file dialog handles other window messages in its loop, as a real one
+// does while it waits for the player.
+class NestedLoopDesktop : public FakePlatform {
+ public:
+  std::function<void()> inLoop;
+  bool ShowOpenFileDialog(FileDialogState& state) override {
+    if (inLoop) inLoop();
+    return FakePlatform::ShowOpenFileDialog(state);
+  }
+};
+
+TEST(BusyFlag, MessagesInsideACommandsDialogLeaveTheCommandsRaise) {
+  NestedLoopDesktop desktop;
+  Program p(desktop);
+  p.shell.startDirectory = "/tmp/kotari-start/";
+  StartUp(p);
+  const std::pair<const char*, std::function<void()>> nested[] = {
+      {"paint",
+       [&] {
+         OnPaint(p, Rect{0, 0, 10, 10});
+       }},
+      {"activate", [&] { OnActivate(p, true); }},
+      {"kill focus", [&] { OnKillFocus(p); }},
+      {"tool tip", [&] { OnToolTipText(p, cmd::Redo); }},
+      {"music", [&] { OnMusicNotify(p); }},
+      {"two deep", [&] { OnCommand(p, cmd::Open); }},  // the inner Open's loop paints again
+  };
+  for (const auto& [name, message] : nested) {
+    int during = -1, after = -1, depth = 0;
+    desktop.inLoop = [&] {
+      if (++depth > 1) {  // the second level of "two deep"
+        OnPaint(p, Rect{0, 0, 10, 10});
+        return;
+      }
+      during = p.shell.busy;
+      message();
+      after = p.shell.busy;
+    };
+    OnCommand(p, cmd::Open);  // the dialog is cancelled
+    EXPECT_EQ(during, 1) << name;
+    EXPECT_EQ(after, 1) << name;
+    EXPECT_EQ(p.shell.busy, 0) << name;
+  }
+}
+
 TEST(CentreOn, HalvesAndClampsAtZero) {
   struct Case {
     Rect owner, dialog;

@@ -24,6 +24,14 @@ struct SheetTest : ::testing::Test {
       for (int i = 0; i < size; ++i)
         ASSERT_EQ(Sheet(x + i, y + j), colour) << "sheet (" << x + i << ", " << y + j << ")";
   }
+  // A highlighted square at a small cell: a white rim one pixel wide around the colour.
+  void ExpectRimmedSquare(int x, int y, int size, std::uint32_t colour) {
+    for (int j = 0; j < size; ++j)
+      for (int i = 0; i < size; ++i) {
+        const bool rim = i == 0 || j == 0 || i == size - 1 || j == size - 1;
+        ASSERT_EQ(Sheet(x + i, y + j), rim ? kWhite : colour) << "sheet (" << x + i << ", " << y + j << ")";
+      }
+  }
 };
 
 TEST_F(SheetTest, KindFromShapeFollowsItsTableInOrder) {
@@ -83,6 +91,40 @@ TEST_F(SheetTest, ClusterTilesScaleToTheCellSizeAndFillTheLegendStrip) {
     for (int x = 0; x < decoded->width; ++x) ASSERT_EQ(Sheet(x, 532 + y), decoded->At(x, y));
 }
 
+// The highlighted tiles keep their own look at the larger cells; from 8 pixels down, where the
+// shrink leaves little of it, they get a white rim, and the normal tiles never do.
+TEST_F(SheetTest, HighlightedTilesGetAWhiteRimAtSmallCells) {
+  PictureFile file("cluster.bmp", TilePicture(192, 64, 32));
+  for (int c : {32, 16, 8, 4}) {
+    SCOPED_TRACE(c);
+    CreateTileSheet(p.graphics);
+    p.game.geometry.CellSize = c;
+    ASSERT_TRUE(BuildTileSheet(p, &file.path));
+    for (int column = 0; column < 6; ++column) {
+      ExpectSquare(column * c, 0, c, TileColour(column, 0));
+      if (c > 8)
+        ExpectSquare(column * c, c, c, TileColour(column, 1));
+      else
+        ExpectRimmedSquare(column * c, c, c, TileColour(column, 1));
+    }
+  }
+  // The built-in tiles at 8 pixels: the rim stands out against the normal tiles' dark edges.
+  CreateTileSheet(p.graphics);
+  p.game.geometry.CellSize = 8;
+  ASSERT_TRUE(BuildTileSheet(p, nullptr));
+  auto fromWhite = [](std::uint32_t colour) {
+    int sum = 0;
+    for (int shift : {0, 8, 16}) sum += 255 - static_cast<int>((colour >> shift) & 0xFF);
+    return sum;
+  };
+  for (int v = 1; v <= 5; ++v)
+    for (int i = 0; i < 8; ++i)
+      for (int j : {0, 7}) {
+        EXPECT_EQ(Sheet(v * 8 + i, 8 + j), kWhite) << "colour " << v;
+        EXPECT_GT(fromWhite(Sheet(v * 8 + i, j)), 300) << "colour " << v;
+      }
+}
+
 TEST_F(SheetTest, ThreeColourClusterLegendHasThreeIcons) {
   p.game.geometry.CellSize = 32;
   PictureFile file("cluster3.bmp", TilePicture(128, 64, 32));
@@ -99,7 +141,12 @@ TEST_F(SheetTest, PathPieces) {
   EXPECT_EQ(p.game.kind, GameKind::Path);
   EXPECT_EQ(p.game.geometry.CellNo, 15);
   for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 8; ++column) ExpectSquare(column * 8, row * 8, 8, TileColour(column, row));
+    for (int column = 0; column < 8; ++column) {
+      if (row < 2)
+        ExpectSquare(column * 8, row * 8, 8, TileColour(column, row));
+      else
+        ExpectRimmedSquare(column * 8, row * 8, 8, TileColour(column, row));  // highlighted
+    }
   ExpectSquare(0, 512, 20, TileColour(7, 1));  // piece 15
 }
 
@@ -155,7 +202,10 @@ TEST_F(SheetTest, ScaleTilesToCellRedrawsOnlyTheTileArea) {
   BuildTileSheet(p, &file.path);
   const std::uint32_t legend = Sheet(5, 515);
   ScaleTilesToCell(p.graphics, 4);
-  for (int column = 0; column < 6; ++column) ExpectSquare(column * 4, 4, 4, TileColour(column, 1));
+  for (int column = 0; column < 6; ++column) {
+    ExpectSquare(column * 4, 0, 4, TileColour(column, 0));
+    ExpectRimmedSquare(column * 4, 4, 4, TileColour(column, 1));
+  }
   EXPECT_EQ(Sheet(100, 40), TileColour(3, 1));  // left over from the larger image
   EXPECT_EQ(Sheet(5, 515), legend);
 }

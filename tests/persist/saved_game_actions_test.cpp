@@ -1,8 +1,10 @@
 #include "app/saved_game_actions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/commands.h"
@@ -12,6 +14,7 @@
 #include "app/settings_actions.h"
 #include "persist/saved_game_file.h"
 #include "persist_fixture.h"
+#include "support/child_process.h"
 
 namespace kotari {
 namespace {
@@ -76,6 +79,87 @@ TEST_F(SavedGameActionsTest, SaveProposesTheFirstFreeNameAndWritesThePosition) {
   RunCommand(p, cmd::Save);
   EXPECT_EQ(desktop.messageBoxes.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(dir + "save3.pzl"));
+}
+
+// Save in a child without root's rights, so that modes count. A Save that cannot write says so
+// and leaves whatever stood at the name as it was; the running game does not change. Nothing at
+// the old fixed temporary name is in the way, and a name that is a link is written through.
+TEST_F(SavedGameActionsTest, ASaveThatCannotWriteSaysSoAndChangesNothing) {
+  const Geometry& g = p.game.geometry;
+  const std::string position =
+      ComposeSavedGame("", g.CellSize, p.game.score, p.game.board, g.SheetSizeX, g.SheetSizeY);
+  struct Case {
+    const char* what;
+    std::string answer;
+    std::function<void()> make;
+    bool fullDisk;
+    const char* text;
+    std::string written;  // a file that must hold the position afterwards
+    std::string kept;     // a file whose bytes must stay
+  };
+  const Case cases[] = {
+      {"a folder at Kotari.tmp", dir + "a.pzl",
+       [&] { std::filesystem::create_directory(dir + "Kotari.tmp"); }, false, "Save終了", dir + "a.pzl", ""},
+      {"a pipe at Kotari.tmp", dir + "p/b.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "p");
+         ::chmod((dir + "p").c_str(), 0777);
+         ASSERT_EQ(::mkfifo((dir + "p/Kotari.tmp").c_str(), 0600), 0);
+       },
+       false, "Save終了", dir + "p/b.pzl", ""},
+      {"a link", dir + "c.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "games");
+         ::chmod((dir + "games").c_str(), 0777);
+         Write(dir + "games/real.pzl", "old");
+         std::filesystem::create_symlink("games/real.pzl", dir + "c.pzl");
+       },
+       false, "Save終了", dir + "games/real.pzl", ""},
+      {"a read-only folder", dir + "ro/d.pzl",
+       [&] {
+         std::filesystem::create_directory(dir + "ro");
+         ::chmod((dir + "ro").c_str(), 0555);
+       },
+       false, "一時ファイルが作成できません", "", ""},
+      {"a pipe at the name", dir + "e.pzl", [&] { ASSERT_EQ(::mkfifo((dir + "e.pzl").c_str(), 0666), 0); },
+       false, "ゲームを保存できません", "", ""},
+      {"a full disk", dir + "f.pzl", [&] { Write(dir + "f.pzl", "old game"); }, true,
+       "ゲームを保存できません", "", dir + "f.pzl"},
+  };
+  ::chmod(dir.c_str(), 0777);
+  const std::string caption = desktop.caption;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    ::chmod(dir.c_str(), 0777);
+    desktop.messageBoxes.clear();
+    desktop.saveFileAnswers = {c.answer};
+    const int result = RunInChild([&] {
+      if (!DropRootRights()) return 100;
+      if (c.fullDisk && !FillTheDisk()) return 101;
+      RunCommand(p, cmd::Save);
+      if (desktop.messageBoxes.size() != 1) return 1;
+      if (desktop.messageBoxes[0].text != c.text) return 2;
+      const bool saved = std::string(c.text) == "Save終了";
+      if (desktop.messageBoxes[0].caption != (saved ? "Kotari32" : "Kotari32-Error")) return 3;
+      if (p.game.openSavedGame || desktop.caption != caption) return 4;
+      return 0;
+    });
+    EXPECT_EQ(result, 0);
+    if (!c.written.empty()) {
+      EXPECT_EQ(Read(c.written), position);
+    }
+    if (!c.kept.empty()) {
+      EXPECT_EQ(Read(c.kept), "old game");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "c.pzl"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "ro"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "e.pzl"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "Kotari.tmp"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "p/Kotari.tmp"));
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    EXPECT_FALSE(e.path().extension() == ".tmp" && e.path().filename() != "Kotari.tmp") << e.path();
 }
 
 TEST_F(SavedGameActionsTest, OpenStartsANewGameFromTheFileAndAgainReadsItAgain) {
@@ -168,23 +252,37 @@ TEST_F(SavedGameActionsTest, PathPiecesWithAClusterPictureGiveTheBitmapMessage) 
   EXPECT_EQ(p.game.kind, GameKind::Cluster);
 }
 
-TEST_F(SavedGameActionsTest, AReloadThatNoLongerFitsTheOpenedGameIsRefused) {
+TEST_F(SavedGameActionsTest, AReloadThatIsNoLongerTheBoardInPlayIsRefusedAndNoOtherBoardIsDrawn) {
   const std::string path = dir + "board.pzl";
-  Write(path, ClusterFile(32, 16, 12, 5));
-  Open(path);
-  ASSERT_TRUE(p.game.openSavedGame.has_value());
-  // Path pieces on a cluster board, and a board too small for the cell size in use.
-  for (const std::string& changed :
-       {std::string("(null)\n32\n0\n") + std::string(16, 'e') + "\n" + ClusterFile(32, 16, 11, 5).substr(12),
-        ClusterFile(8, 40, 30, 5)}) {
+  // Path pieces on a cluster board, a board that no longer fits the cell size in use, and two
+  // that fit it but are not the 16 x 12 board on screen; read again by Again or by Undo.
+  const std::pair<std::string, int> cases[] = {
+      {std::string("(null)\n32\n0\n") + std::string(16, 'e') + "\n" + ClusterFile(32, 16, 11, 5).substr(12),
+       cmd::Again},
+      {ClusterFile(8, 40, 30, 5), cmd::Again},
+      {ClusterFile(32, 8, 6, 5), cmd::Undo},
+      {ClusterFile(32, 25, 20, 5), cmd::Undo},
+  };
+  for (const auto& [changed, command] : cases) {
+    Write(path, ClusterFile(32, 16, 12, 5));
     Open(path);
+    ASSERT_TRUE(p.game.openSavedGame.has_value());
+    SelectGroupAt(p, 0, 0);
+    ASSERT_TRUE(PlayMoveAt(p, 0, 0));
     Write(path, changed);
     desktop.messageBoxes.clear();
-    RunCommand(p, cmd::Again);
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    RunCommand(p, command);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u) << command;
     EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
     EXPECT_FALSE(p.game.openSavedGame.has_value());
-    Write(path, ClusterFile(32, 16, 12, 5));
+    // A new game of the size in play, with nothing outside it and nothing to take back or redo.
+    EXPECT_EQ(p.game.geometry.SheetSizeX, 16);
+    EXPECT_EQ(p.game.geometry.SheetSizeY, 12);
+    for (int c = 0; c < 40; ++c)
+      for (int r = 0; r < 30; ++r) ASSERT_EQ(p.game.board.at(c, r) == 0, c >= 16 || r >= 12) << c << "," << r;
+    EXPECT_EQ(p.game.history.MoveCount, 0);
+    EXPECT_EQ(p.game.history.FurthestMove, 0);
+    EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
   }
 }
 

@@ -1,10 +1,14 @@
 #include "app/settings_actions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/hidden_dialogs.h"
@@ -12,6 +16,8 @@
 #include "app/window_events.h"
 #include "persist/settings_file.h"
 #include "persist_fixture.h"
+#include "records/record_file.h"
+#include "support/child_process.h"
 
 namespace kotari {
 namespace {
@@ -164,16 +170,120 @@ TEST_F(SettingsActionsTest, WindowCloseAndExitBothWriteTheFile) {
   EXPECT_EQ(Read(Ini()), written);
 }
 
-TEST_F(SettingsActionsTest, TemporaryFileThatCannotBeCreatedIsReportedAndTheOldFileKept) {
-  Write(Ini(), Fixture());
-  Start();
-  std::filesystem::create_directory(dir + "Kotari.tmp");
-  Shutdown(p);
-  ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-  EXPECT_EQ(desktop.messageBoxes[0].text, "一時ファイルが作成できません");
-  EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32-Error");
-  EXPECT_EQ(Read(Ini()), Fixture());
-  EXPECT_EQ(desktop.quitCode, 0);  // the exit goes on
+// An exit that cannot write leaves the file as it was and tells the player once, after the
+// Message sound, though the settings and the changed record store both failed; the exit goes
+// on. Each case runs in a child without root's rights, so that file modes count.
+TEST_F(SettingsActionsTest, AnExitThatCannotWriteTellsThePlayerOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // in the parent
+    bool fullDisk;               // the child may write no more than a few bytes
+    const char* text;            // nullptr: nothing to tell
+  };
+  const Case cases[] = {
+      {"a folder and file it may write", [] {}, false, nullptr},
+      {"a read-only folder", [this] { ::chmod(dir.c_str(), 0555); }, false, "一時ファイルが作成できません"},
+      {"a settings file it may not read", [this] { ::chmod(Ini().c_str(), 0); }, false,
+       "設定を保存できません"},
+      {"a full disk", [] {}, true, "設定を保存できません"},
+  };
+  std::filesystem::create_directory(dir + "Sound");
+  Write(dir + "Sound/f.wav", "RIFF");  // the fixture's Message wave
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::chmod(dir.c_str(), 0777);
+    Write(Ini(), Fixture());
+    ::chmod(Ini().c_str(), 0666);
+    FakePlatform d;
+    Program q(d);
+    q.shell.startDirectory = dir;
+    CreateHiddenDialogs(q);
+    LoadSettings(q);
+    q.sound.soundFolder = dir + "Sound/";
+    q.records.normalStore.highScores.at(0).name = "NEW";
+    q.records.normalStore.modified = true;
+    c.make();
+    const int result = RunInChild([&] {
+      if (!DropRootRights()) return 100;
+      if (c.fullDisk && !FillTheDisk()) return 101;
+      Shutdown(q);
+      if (d.quitCode != 0) return 1;
+      if (!c.text) return d.messageBoxes.empty() ? 0 : 2;
+      if (d.messageBoxes.size() != 1) return 3;
+      if (d.messageBoxes[0].text != c.text || d.messageBoxes[0].caption != "Kotari32-Error") return 4;
+      if (d.wavesPlayed != std::vector<std::string>{dir + "Sound/f.wav"}) return 5;
+      return 0;
+    });
+    ::chmod(dir.c_str(), 0777);
+    ::chmod(Ini().c_str(), 0666);
+    EXPECT_EQ(result, 0);
+    const std::string after = Read(Ini());
+    if (c.text) {
+      EXPECT_EQ(after, Fixture());
+    } else {
+      EXPECT_NE(after.find("\r\nNEW (96/03/20 00:00:00)=100\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              2);  // Kotari.ini and Sound/, no temporary file
+  }
+}
+
+// Two games in one folder exit at the same moment, each with its own window place and a new
+// record on a board of its own. However their writes fall, the file is whole, holds the
+// settings of one of them, and both records.
+TEST_F(SettingsActionsTest, TwoGamesExitingTogetherLeaveOneWholeFile) {
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    Write(Ini(), Fixture());
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int left : {300, 600}) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        FakePlatform d;
+        Program q(d);
+        q.shell.startDirectory = dir;
+        CreateHiddenDialogs(q);
+        LoadSettings(q);
+        RecordStore& store = q.records.normalStore;
+        LoadRecordTables(store, left == 300 ? "20x15(4)" : "8x6(3)", Ini());
+        store.highScores.at(0).name = "P" + std::to_string(left);
+        store.modified = true;
+        d.window = {left, 50, left + 400, 450};
+        char go = 0;
+        if (::read(start[0], &go, 1) != 1) ::_exit(2);
+        Shutdown(q);
+        ::_exit(d.messageBoxes.empty() ? 0 : 1);
+      }
+      games.push_back(child);
+    }
+    ASSERT_EQ(::write(start[1], "gg", 2), 2);
+    for (pid_t g : games) {
+      int status = -1;
+      ::waitpid(g, &status, 0);
+      EXPECT_EQ(status, 0);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+
+    const std::string file = Read(Ini());
+    const SettingsValues v = ReadSettingsValues(file, dir);
+    EXPECT_TRUE(v.FormLeft == 300 || v.FormLeft == 600) << v.FormLeft;
+    EXPECT_EQ(ComposeSettingsFile(v, file), file);  // whole: the settings first, then the rest
+    for (const char* key : {"20x15(4)", "8x6(3)"}) {
+      RecordStore back;
+      LoadRecordTables(back, key, Ini());
+      EXPECT_EQ(back.highScores.at(0).name, key[0] == '2' ? "P300" : "P600") << key;
+    }
+    EXPECT_NE(file.find(kForeign), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "support/child_process.h"
+
 namespace kotari {
 namespace {
 
@@ -246,24 +248,76 @@ TEST_F(SettingsFileOnDisk, RewritesAndKeepsTheRecords) {
   ASSERT_EQ(WriteSettingsFile(ini, v), SettingsWriteResult::Written);
   EXPECT_EQ(Read(ini), ComposeSettingsFile(v, std::nullopt) + "[R]\r\nA=1\r\n");
   EXPECT_EQ(ReadSettingsFile(ini), Read(ini));
-  EXPECT_FALSE(fs::exists(dir + "Kotari.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file
 }
 
+// Each failure leaves the old file as it was; the ones that need a user without root's rights
+// run in a child that gives them up.
 TEST_F(SettingsFileOnDisk, FailuresLeaveTheOldFile) {
-  Write(ini, "[R]\r\nold\r\n");
-  fs::create_directory(dir + "Kotari.tmp");
-  EXPECT_EQ(WriteSettingsFile(ini, Played()), SettingsWriteResult::TempNotCreated);
-  EXPECT_EQ(Read(ini), "[R]\r\nold\r\n");
-  fs::remove(dir + "Kotari.tmp");
+  const std::string old = "[S10x12(5)]\r\nMINE (96/03/20 00:00:00)=12345\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    SettingsWriteResult result;
+  };
+  const Case cases[] = {
+      {"a read-only folder", [&] { ::chmod(dir.c_str(), 0555); }, SettingsWriteResult::TempNotCreated},
+      {"a file its user may not read",
+       [&] {
+         ::chmod(dir.c_str(), 0777);
+         ::chmod(ini.c_str(), 0);
+       },
+       SettingsWriteResult::NotWritten},
+      {"a pipe",
+       [&] {
+         fs::remove(ini);
+         ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0);
+       },
+       SettingsWriteResult::NotWritten},
+      {"a folder of the old temporary file's name", [&] { fs::create_directory(dir + "Kotari.tmp"); },
+       SettingsWriteResult::Written},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::chmod(dir.c_str(), 0777);
+    fs::remove_all(ini);
+    Write(ini, old);
+    ::chmod(ini.c_str(), 0644);
+    c.make();
+    const int result = RunInChild([&] {
+      if (!DropRootRights()) return 100;
+      return static_cast<int>(WriteSettingsFile(ini, Played()));
+    });
+    ::chmod(dir.c_str(), 0777);
+    EXPECT_EQ(result, static_cast<int>(c.result));
+    if (c.result == SettingsWriteResult::Written) {
+      EXPECT_EQ(Read(ini), ComposeSettingsFile(Played(), old));
+      continue;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(ini.c_str(), &st), 0);
+    if (S_ISREG(st.st_mode)) {
+      ::chmod(ini.c_str(), 0644);
+      EXPECT_EQ(Read(ini), old);
+    } else {
+      EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+  }
+}
 
-  // An old file that cannot be read whole is not replaced: its record tables would be lost.
-  fs::remove(ini);
-  ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
-  EXPECT_EQ(WriteSettingsFile(ini, Played()), SettingsWriteResult::NotWritten);
-  EXPECT_FALSE(ReadSettingsFile(ini).has_value());
-  struct stat st {};
-  ASSERT_EQ(::lstat(ini.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+// A settings file behind a link: the file the link points at gets the new settings and keeps
+// its records, and the link stays.
+TEST_F(SettingsFileOnDisk, ALinkedFileIsWrittenWhereItIs) {
+  fs::create_directories(dir + "dotfiles");
+  const std::string real = dir + "dotfiles/kotari.ini";
+  const std::string records = "[S10x12(5)]\r\nMINE (96/03/20 00:00:00)=12345\r\n\r\n";
+  Write(real, "[system]\r\nSheetSizeX=10\r\n\r\n" + records);
+  fs::create_symlink("dotfiles/kotari.ini", ini);
+  ASSERT_EQ(WriteSettingsFile(ini, Played()), SettingsWriteResult::Written);
+  EXPECT_TRUE(fs::is_symlink(ini));
+  EXPECT_EQ(fs::read_symlink(ini), "dotfiles/kotari.ini");
+  EXPECT_EQ(Read(real), ComposeSettingsFile(Played(), records));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir + "dotfiles"), fs::directory_iterator()), 1);
 }
 
 // A child rewrites the file over and over and is killed at random moments; after every kill

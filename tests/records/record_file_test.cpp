@@ -1,5 +1,6 @@
-// Loading and saving pairs through a real settings file in a temporary folder, and the
-// rewrite surviving a kill at any moment.
+// Loading and saving pairs through a real settings file in a temporary folder, changed pairs
+// waiting in memory while the file cannot be written, and the rewrite surviving a kill at any
+// moment.
 
 #include "records/record_file.h"
 
@@ -20,6 +21,7 @@
 #include "persist/settings_file.h"
 #include "records/game_numbers.h"
 #include "records/record_name.h"
+#include "support/child_process.h"
 
 namespace kotari {
 namespace {
@@ -81,7 +83,7 @@ TEST_F(RecordFileTest, NoFileGivesDefaultsAndSavingCreatesOneWithOnlyThePair) {
   s.modified = true;
   EXPECT_TRUE(SaveRecordTables(s, ini));
   EXPECT_FALSE(s.modified);
-  EXPECT_FALSE(fs::exists(dir + "/Kotari.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary file
   const std::string written = Read();
   EXPECT_EQ(written.substr(0, 13), "[S16x12(5)]\r\n");
   EXPECT_NE(written.find("[C16x12(5)]\r\nBob (96/04/17 10:44:55)=0\r\n\r\n"), std::string::npos);
@@ -185,6 +187,72 @@ TEST_F(RecordFileTest, AFailedSaveLeavesTheFileAndKeepsTheStoreModified) {
   EXPECT_TRUE(Read().starts_with("[system]\r\nkeep me\r\n[S16x12(5)]\r\nAAA"));
 }
 
+// A changed pair that cannot be written stays in memory, across changes of the board, until a
+// write succeeds.
+TEST_F(RecordFileTest, APairThatCannotBeWrittenWaitsForTheNextSave) {
+  fs::create_directory(ini);  // no regular file to rewrite
+  RecordStore s;
+  LoadRecordTables(s, "16x12(5)", ini);
+  s.highScores.insert(s.highScores.begin(), {"MINE", "(26/12/20 10:00:00)", 12345});
+  s.highScores.pop_back();
+  s.modified = true;
+
+  // The board changes: the write fails, the pair waits, the new one starts from its defaults.
+  EXPECT_TRUE(LoadRecordTables(s, "8x6(3)", ini));
+  EXPECT_EQ(s.highScores.at(0).name, "AAA");
+  EXPECT_FALSE(s.modified);
+  s.rests.at(0) = {"ALSO", "(26/12/20 10:05:00)", 1};
+  s.modified = true;
+
+  // Back to the first board: its pair comes from memory, still to be written.
+  EXPECT_TRUE(LoadRecordTables(s, "16x12(5)", ini));
+  EXPECT_EQ(s.highScores.at(0).name, "MINE");
+  EXPECT_EQ(s.highScores.size(), 10u);
+  EXPECT_TRUE(s.modified);
+  EXPECT_FALSE(SaveRecordTables(s, ini));
+  EXPECT_TRUE(fs::is_directory(ini));
+
+  // Once the file can be written, both pairs go out in one rewrite.
+  fs::remove(ini);
+  Write("[system]\r\nSheetSizeX=10\r\n\r\n");
+  EXPECT_TRUE(SaveRecordTables(s, ini));
+  EXPECT_FALSE(s.modified);
+  EXPECT_TRUE(s.unsaved.empty());
+  const std::string written = Read();
+  EXPECT_TRUE(written.starts_with("[system]\r\nSheetSizeX=10\r\n\r\n[S8x6(3)]\r\n")) << written;
+  EXPECT_NE(written.find("[C8x6(3)]\r\nALSO (26/12/20 10:05:00)=1\r\n"), std::string::npos);
+  EXPECT_NE(written.find("[S16x12(5)]\r\nMINE (26/12/20 10:00:00)=12345\r\nAAA"), std::string::npos);
+  RecordStore again;
+  LoadRecordTables(again, "8x6(3)", ini);
+  EXPECT_EQ(again.rests.at(0).name, "ALSO");
+}
+
+// Run without root's rights, so that the file's mode counts: its tables show the defaults,
+// a record made on them is not written over the file, and it waits when the board changes.
+TEST_F(RecordFileTest, AFileItsUserMayNotReadIsNotStartedAfresh) {
+  const std::string kept =
+      "[system]\r\nSheetSizeX=10\r\n\r\n[S10x12(5)]\r\nMINE (96/03/20 00:00:00)=12345\r\n\r\n";
+  Write(kept);
+  chmod(dir.c_str(), 0777);
+  chmod(ini.c_str(), 0);
+  const int result = RunInChild([&] {
+    if (!DropRootRights()) return 10;
+    RecordStore s;
+    LoadRecordTables(s, "10x12(5)", ini);
+    if (s.highScores.at(0).name != "AAA") return 1;
+    s.highScores.at(0).name = "NEW";
+    s.modified = true;
+    if (SaveRecordTables(s, ini) || !s.modified) return 2;
+    LoadRecordTables(s, "8x6(5)", ini);
+    if (s.unsaved.size() != 1 || s.unsaved[0].highScores.at(0).name != "NEW") return 3;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  chmod(ini.c_str(), 0600);
+  EXPECT_EQ(Read(), kept);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 // A child rewrites the file again and again, alternating between two pairs; it is killed at
 // random moments. Whatever the moment, the file must be one of the two whole files.
 TEST_F(RecordFileTest, AKillDuringTheRewriteLeavesTheOldOrTheNewFile) {
@@ -217,10 +285,13 @@ TEST_F(RecordFileTest, AKillDuringTheRewriteLeavesTheOldOrTheNewFile) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    duringWrite += fs::exists(dir + "/Kotari.tmp");
+    // A temporary file left by the kill (under a name of its own) shows it landed in a write.
+    bool leftover = false;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+      if (e.path() != ini) leftover = fs::remove(e.path());
+    duringWrite += leftover;
     const std::string now = Read();
     if (now != fileA && now != fileB) ++lost;
-    fs::remove(dir + "/Kotari.tmp");
   }
   std::printf("rewrite crash test: %d kills, %d during a write (temporary file left), %d lost files\n",
               kKills, duringWrite, lost);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sound/folder_listing.h"
 #include "support/fake_platform.h"
 #include "temp_tree.h"
@@ -188,6 +190,16 @@ TEST(MountTableTest, RealFileSystemsBecomeDrivesRootFirst) {
   for (const Drive& d : drives) got.emplace_back(d.path, d.kind);
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(DrivesOfMountTable("").empty());
+
+  // A table of a hundred thousand mounts, each point twice: read in one pass, each point once
+  // with the kind of its later mount.
+  std::string many;
+  for (int i = 0; i < 100'000; ++i) many += "/dev/x /m" + std::to_string(i) + " ext4 rw 0 0\n";
+  for (int i = 0; i < 100'000; ++i) many += "t /m" + std::to_string(i) + " tmpfs rw 0 0\n";
+  const std::vector<Drive> mounts = DrivesOfMountTable(many);
+  ASSERT_EQ(mounts.size(), 100'000u);
+  EXPECT_TRUE(
+      std::all_of(mounts.begin(), mounts.end(), [](const Drive& d) { return d.kind == DriveKind::RamDisk; }));
   const std::vector<Drive> here = MountedDrives();
   ASSERT_FALSE(here.empty());
   EXPECT_EQ(here.front().path, "/");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,31 @@ TEST(MidiFileTest, AnythingElseIsRefused) {
       {"five-byte delta", Smf({0x81, 0x81, 0x81, 0x81, 0x01, 0x90, 0x3C, 0x64})},
       {"meta past the track", Smf({0x00, 0xFF, 0x01, 0x40, 'a'})},
       {"system message", Smf({0x00, 0xF2, 0x00, 0x00})},
+      {"escape", Smf({0x00, 0xF7, 0x01, 0x90, 0x00, 0xFF, 0x2F, 0x00})},
+      {"tempo of two bytes", Smf({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x00, 0xFF, 0x2F, 0x00})},
+      {"end of track with data", Smf({0x00, 0xFF, 0x2F, 0x01, 0x00})},
+      {"SMPTE timing",
+       [] {
+         Bytes b = Smf(kTrack);
+         b[12] = 0xE7;  // -25 frames a second
+         b[13] = 40;
+         return b;
+       }()},
+      {"longer header",
+       [] {
+         Bytes b = Chunk("MThd", {0, 0, 0, 1, 0, 96, 0, 0});
+         const Bytes t = Chunk("MTrk", kTrack);
+         b.insert(b.end(), t.begin(), t.end());
+         return b;
+       }()},
+      {"fewer tracks than named", Smf(kTrack, 2)},
+      {"another chunk between the tracks",
+       [] {
+         Bytes b = Smf(kTrack, 2);
+         for (const Bytes& c : {Chunk("XFIH", {1, 2}), Chunk("MTrk", kTrack)})
+           b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }()},
       {"RMID without data", Chunk("RIFF", {'R', 'M', 'I', 'D'}, true)},
       {"RMID with a broken file", Chunk(
                                       "RIFF",
@@ -90,6 +116,66 @@ TEST(MidiFileTest, AnythingElseIsRefused) {
                                       true)},
   };
   for (const Case& c : cases) EXPECT_TRUE(StandardMidiData(c.bytes).empty()) << c.name;
+}
+
+const Bytes kEnd{0x00, 0xFF, 0x2F, 0x00};
+
+// Notes as (delta, status, key, velocity) events, then the end of the track.
+Bytes Notes(const std::vector<std::array<std::uint8_t, 4>>& events) {
+  Bytes track;
+  for (const auto& e : events) track.insert(track.end(), e.begin(), e.end());
+  track.insert(track.end(), kEnd.begin(), kEnd.end());
+  return track;
+}
+
+TEST(MidiFileTest, APieceHoldsNoMoreEventsAndSoundingNotesThanTheLimits) {
+  const MidiLimits three{.events = 100, .notes = 3};
+  const Bytes chord = Notes({{0, 0x90, 60, 90}, {0, 0x90, 64, 90}, {0, 0x90, 67, 90}});
+  const Bytes four = Notes({{0, 0x90, 60, 90}, {0, 0x90, 64, 90}, {0, 0x90, 67, 90}, {10, 0x90, 72, 90}});
+  // Ended by a note off, a note on at velocity 0 or all notes off, a note no longer sounds.
+  const Bytes ended = Notes({{0, 0x90, 60, 90},
+                             {0, 0x90, 64, 90},
+                             {0, 0x90, 67, 90},
+                             {5, 0x80, 60, 0},
+                             {0, 0x90, 64, 0},
+                             {0, 0xB0, 123, 0},
+                             {0, 0x90, 70, 90},
+                             {0, 0x90, 71, 90},
+                             {0, 0x90, 72, 90}});
+  // One note ends on the tick the next starts: one at a time.
+  std::vector<std::array<std::uint8_t, 4>> legato;
+  for (std::uint8_t k = 40; k < 60; ++k) {
+    legato.push_back({0, 0x90, k, 80});
+    legato.push_back({10, 0x80, k, 0});
+  }
+  // The same key struck again before it ends is another voice; tracks sound together.
+  const Bytes again = Notes({{0, 0x90, 60, 90}, {0, 0x90, 60, 90}, {0, 0x90, 60, 90}, {0, 0x90, 60, 90}});
+  Bytes twoTracks = Smf(chord, 2);
+  const Bytes second = Chunk("MTrk", Notes({{5, 0x91, 30, 90}}));
+  twoTracks.insert(twoTracks.end(), second.begin(), second.end());
+  struct Case {
+    const char* name;
+    Bytes file;
+    MidiLimits limits;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"a chord of three", Smf(chord), three, true},
+      {"a fourth note", Smf(four), three, false},
+      {"ended notes", Smf(ended), three, true},
+      {"legato", Smf(Notes(legato)), {.events = 41, .notes = 1}, true},
+      {"one event too many", Smf(Notes(legato)), {.events = 40, .notes = 1}, false},
+      {"a key struck four times", Smf(again), three, false},
+      {"a note in another track", twoTracks, three, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StandardMidiData(c.file, c.limits).empty(), !c.passes) << c.name;
+
+  // The default limits: a few bars pass; millions of notes struck at once do not.
+  EXPECT_FALSE(StandardMidiData(Smf(kTrack)).empty());
+  Bytes flood{0x00, 0x90, 0x3C, 0x64};
+  for (int i = 0; i < 2'000'000; ++i) flood.insert(flood.end(), {0x00, std::uint8_t(i % 128), 0x64});
+  flood.insert(flood.end(), kEnd.begin(), kEnd.end());
+  EXPECT_TRUE(StandardMidiData(Smf(flood)).empty());
 }
 
 }  // namespace

@@ -118,6 +118,15 @@ TEST_F(SoundDialogTest, TestPlaysTheSelectedLineFromTheShownFolderOrNothing) {
   EXPECT_EQ(platform.wavesPlayed, std::vector<std::string>{sound.soundFolder + "b.wav"});
 }
 
+TEST_F(SoundDialogTest, AFolderWithoutItsFinalSlashListsAndPlaysTheSameWaves) {
+  sound.soundFolder.pop_back();  // as a Path written by hand
+  const DialogHandle d = Open();
+  EXPECT_EQ(platform.dialogs[d].lists[kWaves], (std::vector<std::string>{"A.WAV", "b.wav", "c.wav"}));
+  ChooseWave(d, 0, "b.wav");
+  Send(d, DialogEventKind::Command, 1028);
+  EXPECT_EQ(platform.wavesPlayed, std::vector<std::string>{tree.Root() + "Sound/b.wav"});
+}
+
 TEST_F(SoundDialogTest, ChangeFolderShowsTheChosenFolderAndCancelTheStoredOne) {
   const DialogHandle d = Open();
   ChooseWave(d, 1, "b.wav");

@@ -53,6 +53,29 @@ TEST_F(PlayEffectTest, SoundFolderFirstThenTheMediaFolderElseNothing) {
   EXPECT_EQ(FindWaveFile(sound.soundFolder, "tada.wav", ""), "");  // no media folder known
 }
 
+// The folder as the dialog's OK or a hand-written Path leaves it: the wave listed there plays.
+TEST_F(PlayEffectTest, AFolderWithoutItsFinalSlashStillFindsItsWaves) {
+  const std::string folder = tree.Root() + "Sound";
+  const struct {
+    std::string folder, media, expected;
+  } cases[] = {
+      {folder + "/", "", folder + "/pin.wav"},
+      {folder, "", folder + "/pin.wav"},
+      {folder + "//", "", folder + "//pin.wav"},
+      {tree.Root() + "nowhere", tree.Root() + "media", tree.Root() + "media/pin.wav"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindWaveFile(c.folder, "pin.wav", c.media), c.expected) << c.folder;
+    sound.soundFolder = c.folder;
+    sound.mediaFolder = c.media;
+    platform.wavesPlayed.clear();
+    PlayEffect(platform, sound, true, SoundEvent::Click);
+    EXPECT_EQ(platform.wavesPlayed,
+              c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected})
+        << c.folder;
+  }
+}
+
 TEST_F(PlayEffectTest, SoundOffPlaysNothing) {
   for (const SoundEventInfo& info : SoundEventTable()) PlayEffect(platform, sound, false, info.event);
   EXPECT_TRUE(platform.wavesPlayed.empty());

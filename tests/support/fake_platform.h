@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/null_platform.h"
 #include "graphics/surface.h"
-#include "platform/null_platform.h"
 
 namespace kotari {
 

@@ -231,4 +231,84 @@ TEST_F(Cli, HostileMovesEndWithAShortPlainError) {
   EXPECT_EQ(Run("play --number 1 --summary", "1 3" + std::string(253, ' ') + "\n").status, 0);
 }
 
+TEST_F(Cli, HostileArgumentsAndFilesEndCleanly) {
+  // Each ends with status 2 and one short line of printable bytes, whatever it was given: a
+  // device without line ends, too many rows or boards, junk and control bytes in files, names
+  // and paths.
+  std::string tallBoard, manyBoards, manyMoves;
+  for (int r = 0; r < 161; ++r) tallBoard += "0 1\n";
+  for (int b = 0; b < 1001; ++b) manyBoards += "0 1\n1 0\n\n";
+  for (int m = 0; m < 1'000'001; ++m) manyMoves += "u\n";
+  const std::string set =
+                        [&](const std::string&name, const std::string&text) {
+                          return "solve --seconds 0.01 --set '" + WriteFile(name, text) + "'";
+                        }("junk.txt", "0 1\n1 0x\n"),
+                    tall = "solve --set '" + WriteFile("tall.txt", tallBoard) + "'";
+  const std::string esc = "\x1b[2J\a";
+  const std::pair<std::string, std::string> cases[] = {
+      {"solve --set /dev/zero", ""},
+      {"solve --set '" + WriteFile("long.txt", std::string(4 << 20, '1')) + "'", ""},
+      {set, ""},
+      {tall, ""},
+      {"solve --set '" +
+           WriteFile("wide.txt",
+                     [] {
+                       std::string row;
+                       for (int c = 0; c < 201; ++c) row += "1 ";
+                       return row + "\n";
+                     }()) +
+           "'",
+       ""},
+      {"solve --set '" + WriteFile("ragged.txt", "0 1\n1\n") + "'", ""},
+      {"solve --set '" + WriteFile("colour.txt", "0 15\n") + "'", ""},
+      {"solve --set '" + WriteFile("controls.txt", "0 " + esc + "\n") + "'", ""},
+      {"solve --set '" + WriteFile("empty.txt", "\n\n \n") + "'", ""},
+      {"solve --seconds 0 --set '" + WriteFile("many.txt", manyBoards) + "'", ""},
+      {"play --number 1 --summary --moves '" + WriteFile("many_moves.txt", manyMoves) + "'", ""},
+      {"'frob" + esc + "' --number 1", ""},
+      {"play --number 1 --moves '/nonexistent/" + esc + "'", ""},
+      {"solve --set '/nonexistent/" + esc + "'", ""},
+      {"solve --board '/nonexistent/" + esc + "'", ""},
+  };
+  for (const auto& [args, input] : cases) {
+    const Result result = Run(args, input);
+    EXPECT_EQ(result.status, 2) << args.substr(0, 80);
+    EXPECT_TRUE(result.out.empty()) << args.substr(0, 80);
+    EXPECT_EQ(Lines(result.err).size(), 1u) << args.substr(0, 80) << ": " << result.err;
+    EXPECT_LT(result.err.size(), 200u) << args.substr(0, 80);
+    for (char c : result.err.substr(0, result.err.size() - 1))
+      EXPECT_TRUE(c >= 0x20 && c < 0x7F)
+          << args.substr(0, 80) << ": byte " << int(static_cast<unsigned char>(c));
+  }
+  EXPECT_NE(Run("'frob" + esc + "'").err.find("\"frob\\x1b[2J\\x07\""), std::string::npos);
+  const Result unwritable = Run("render --number 1 --out '/nonexistent/" + esc + ".bmp'");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "kotari32-cli render: cannot write \"/nonexistent/\\x1b[2J\\x07.bmp\"\n");
+
+  // The limits themselves still read: 160 rows, a thousand boards, a million moves.
+  tallBoard.resize(tallBoard.size() - 4);
+  EXPECT_EQ(Run("solve --seconds 0.01 --set '" + WriteFile("tall_ok.txt", tallBoard) + "'").status, 0);
+  manyBoards.resize(manyBoards.size() - 9);
+  const Result thousand = Run("solve --seconds 0 --set '" + WriteFile("many_ok.txt", manyBoards) + "'");
+  EXPECT_EQ(thousand.status, 0) << thousand.err;
+  EXPECT_EQ(Lines(thousand.out).size(), 1001u);
+  manyMoves.resize(manyMoves.size() - 2);
+  EXPECT_EQ(Run("play --number 1 --summary --moves '" + WriteFile("moves_ok.txt", manyMoves) + "'").status,
+            0);
+}
+
+TEST_F(Cli, AHugeSavedScoreIsHeldToWholeNumbersADoubleKeeps) {
+  // 176 ones over a row of 16 twos: the line scores 174^2 + 14^2 on top of the saved score.
+  for (const auto& [saved, printed] : {std::pair<std::string, std::string>{"1e308", "9007199254771464"},
+                                       {"-1e308", "-9007199254710520"},
+                                       {"12", "30484"}}) {
+    std::string text = "(null)\r\n32\r\n" + saved + "\r\n";
+    for (int r = 0; r < 12; ++r) text += std::string(16, r == 11 ? '2' : '1') + "\r\n";
+    const Result result = Run("solve --seconds 0.2 --threads 1 --board '" + WriteFile("big.pzl", text) + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("# score " + printed + " rest 0\n"), std::string::npos)
+        << saved << ": " << result.out;
+  }
+}
+
 }  // namespace

@@ -16,11 +16,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/qt/classic_scroll_bar.h"
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tab_stop_delegate.h"
-#include "platform/qt/template_dialog.h"
+#include "qt/classic_scroll_bar.h"
+#include "qt/dialog_host.h"
+#include "qt/qt_platform.h"
+#include "qt/tab_stop_delegate.h"
+#include "qt/template_dialog.h"
 #include "ui_support.h"
 
 namespace kotari {
@@ -194,6 +194,14 @@ TEST_F(DialogBuilderTest, ListBoxKeepsSortOrderAndReportsOnlyUserSelection) {
   EXPECT_EQ(platform->ListSelection(handle, 1030), -1);
   platform->ListReset(handle, 1030);
   EXPECT_EQ(platform->ListCount(handle, 1030), 0);
+
+  // Letter case does not count, in whatever order the lines come; equal lines keep theirs.
+  for (const char* text : {"Zed.wav", "b.WAV", "apple.wav", "B.wav", "Apple.wav"})
+    platform->ListAdd(handle, 1030, text);
+  std::vector<std::string> shown;
+  for (int i = 0; i < platform->ListCount(handle, 1030); ++i)
+    shown.push_back(platform->ListText(handle, 1030, i));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Apple.wav", "apple.wav", "B.wav", "b.WAV", "Zed.wav"}));
 }
 
 // A second press of a delete button must not take a line nobody chose: deleting the selected

@@ -15,13 +15,13 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/client_view.h"
-#include "platform/qt/command_menu.h"
-#include "platform/qt/help_window.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/score_bar.h"
-#include "platform/qt/tool_bar.h"
+#include "qt/client_view.h"
+#include "qt/command_menu.h"
+#include "qt/help_window.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/score_bar.h"
+#include "qt/tool_bar.h"
 #include "ui_support.h"
 
 namespace kotari {

@@ -6,14 +6,18 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
+#include <span>
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/help_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/help_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
+#include "resources/menu.h"
 #include "ui_support.h"
 
 namespace kotari {
@@ -64,6 +68,38 @@ TEST(HelpPages, MenuTextsAsShownAndLinksThatLead) {
     }
   }
   EXPECT_GE(pages, 5);
+}
+
+// The page of menus names every item of the menus as the menu shows it, each with its keys,
+// and the page on keyboard play names the keys of the board.
+TEST(HelpPages, EveryMenuItemAndEveryKeyIsNamed) {
+  uitest::App();
+  const fs::path folder = fs::path(KOTARI_SOURCE_DIR) / "help";
+  auto text = [&](const char* page) {
+    QTextDocument document;
+    document.setHtml(Read(folder / page));
+    return document.toPlainText();
+  };
+  const QString menus = text("menus.html");
+  std::function<void(std::span<const MenuItemDef>)> check = [&](std::span<const MenuItemDef> items) {
+    for (const MenuItemDef& item : items) {
+      if (item.separator || item.text.empty()) continue;
+      const std::string_view label = item.text.substr(0, item.text.find('\t'));
+      QString shown = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+      shown.remove(QLatin1Char('&'));
+      EXPECT_TRUE(menus.contains(shown)) << shown.toStdString();
+      check(item.children);
+    }
+  };
+  check(MainMenu());
+  for (const AcceleratorDef& key : Accelerators())
+    EXPECT_TRUE(menus.contains(QStringLiteral("Ctrl+") + QLatin1Char(key.key))) << key.key;
+
+  const QString keyboard = text("keyboard.html");
+  for (const char* key : {"arrow keys", "Space", "Return", "Enter", "Ctrl+H", "(final)"})
+    EXPECT_TRUE(keyboard.contains(QString::fromUtf8(key))) << key;
+  for (const AcceleratorDef& key : Accelerators())
+    EXPECT_TRUE(keyboard.contains(QStringLiteral("Ctrl+") + QLatin1Char(key.key))) << key.key;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,10 +14,10 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/client_view.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tool_bar.h"
+#include "qt/client_view.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/tool_bar.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
 
@@ -138,20 +139,28 @@ TEST_F(KeyboardAndHintTest, TheCursorFrameShowsAtEveryCellSize) {
     KeysTo(4, 1);
     KeysTo(3, 1);
     const int s = Geo().CellSize;
-    const QRect neighbour(2 + 3 * s, BoardTopNow() + 1 * s, s, s);
+    // The rings lie inside the cell, or around a cell of 4 pixels, which keeps its colour.
+    const int outset = s < 8 ? 2 : 0;
+    const QRect neighbour =
+        QRect(2 + 3 * s, BoardTopNow() + 1 * s, s, s).adjusted(-outset, -outset, outset, outset);
     ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(neighbour.topLeft()) == qRgb(0, 0, 0); }));
     const QImage before = Screen();
     Key(Qt::Key_Left);
     const QRect cell(2 + 2 * s, BoardTopNow() + 1 * s, s, s);
-    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(cell.topLeft()) == qRgb(0, 0, 0); }))
+    const QRect frame = cell.adjusted(-outset, -outset, outset, outset);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().pixel(frame.topLeft()) == qRgb(0, 0, 0); }))
         << "cell size " << s;
     const QImage shown = Screen();
-    EXPECT_EQ(shown.pixel(cell.bottomRight()), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(cell.bottomRight() - QPoint(1, 1)), qRgb(255, 255, 255));
-    // Moving on draws the cell as it was.
+    EXPECT_EQ(shown.pixel(frame.bottomRight()), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(frame.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(frame.bottomRight() - QPoint(1, 1)), qRgb(255, 255, 255));
+    for (const QPoint inside : {cell.center(), cell.center() + QPoint(1, 1)}) {
+      EXPECT_NE(shown.pixel(inside), qRgb(0, 0, 0)) << "cell size " << s;
+      EXPECT_NE(shown.pixel(inside), qRgb(255, 255, 255)) << "cell size " << s;
+    }
+    // Moving on draws the cells as they were.
     Key(Qt::Key_Right);
-    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().copy(cell) == before.copy(cell); }))
+    ASSERT_TRUE(uitest::WaitUntil([&] { return Screen().copy(frame) == before.copy(frame); }))
         << "cell size " << s;
   }
 }
@@ -170,9 +179,12 @@ TEST_F(KeyboardAndHintTest, TheHintFindsTheOneMoveAndGivesWayToAMove) {
   OnCommand(program, cmd::Hint);
   ASSERT_TRUE(uitest::WaitUntil([&] { return game.selection.size == 9; }, 2000));
   EXPECT_GT(game.board.at(6, 7), 31);  // the block is the highlighted group
-  ASSERT_TRUE(uitest::WaitUntil([&] { return QToolTip::isVisible(); }, 2000));
-  EXPECT_TRUE(QToolTip::text().startsWith("Best final score so far: ")) << QToolTip::text().toStdString();
-  EXPECT_GE(QToolTip::text().mid(25).toLongLong(), 49);
+  // The search ends by itself, and its tip says so.
+  ASSERT_TRUE(
+      uitest::WaitUntil([&] { return QToolTip::isVisible() && QToolTip::text().endsWith("(final)"); }, 8000))
+      << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().startsWith("Best final score: ")) << QToolTip::text().toStdString();
+  EXPECT_GE(QToolTip::text().mid(18).chopped(8).toLongLong(), 49);
 
   // The move cancels the search; nothing it finds later shows.
   QTest::mouseClick(platform.Window()->Client(), Qt::LeftButton, Qt::NoModifier, CellCentre(6, 7));
@@ -193,6 +205,30 @@ TEST_F(KeyboardAndHintTest, TheHintFindsTheOneMoveAndGivesWayToAMove) {
   OnActivate(program, true);
   EXPECT_FALSE(program.shell.menu.IsEnabled(cmd::Hint));
   OnCommand(program, cmd::Hint);
+  EXPECT_FALSE(program.hint.active);
+}
+
+// Ctrl+H and Space with the pointer away from the window: the keyboard cursor is on the hinted
+// group and the key takes it.
+TEST_F(KeyboardAndHintTest, CtrlHThenSpaceTakesTheHintedGroup) {
+  QCursor::setPos(platform.Window()->mapToGlobal(QPoint(-50, -50)));
+  const int before = program.game.history.MoveCount;
+  QTest::keyClick(platform.Window(), Qt::Key_H, Qt::ControlModifier);
+  ASSERT_TRUE(
+      uitest::WaitUntil([&] { return program.hint.active && program.game.selection.size >= 2; }, 2000));
+  ASSERT_TRUE(program.cursor.shown);
+  const int column = program.cursor.column, row = program.cursor.row;
+  EXPECT_GT(program.game.board.at(column, row), 31);
+  const int size = program.game.selection.size;
+  const int left = program.game.board.RemainingCount[1] + program.game.board.RemainingCount[2] +
+                   program.game.board.RemainingCount[3] + program.game.board.RemainingCount[4] +
+                   program.game.board.RemainingCount[5];
+  Key(Qt::Key_Space);
+  EXPECT_EQ(program.game.history.MoveCount, before + 1);
+  const Board& b = program.game.board;
+  EXPECT_EQ(b.RemainingCount[1] + b.RemainingCount[2] + b.RemainingCount[3] + b.RemainingCount[4] +
+                b.RemainingCount[5],
+            left - size);
   EXPECT_FALSE(program.hint.active);
 }
 

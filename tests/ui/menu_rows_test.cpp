@@ -1,7 +1,7 @@
 // The menu bar at narrow window widths: every menu stays on the bar, one click away, the bar
 // wraps onto more rows, the client area keeps its size and the window grows by those rows.
 
-#include "platform/qt/menu_rows.h"
+#include "qt/menu_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "shown_game.h"
 #include "ui_support.h"

@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/command_menu.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/menu_rows.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/command_menu.h"
+#include "qt/main_window.h"
+#include "qt/menu_rows.h"
+#include "qt/qt_platform.h"
 #include "ui_support.h"
 
 namespace kotari {

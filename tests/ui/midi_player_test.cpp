@@ -2,23 +2,25 @@
 // its end, is silent while the window is minimised and goes on when it is restored, stops
 // with BGM; anything that is not MIDI is refused.
 
-#include "platform/qt/midi_player.h"
+#include "qt/midi_player.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "app/menu_marks.h"
 #include "app/program.h"
 #include "app/sound_actions.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
 
@@ -28,20 +30,45 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFrameBytes = 4;  // 16-bit stereo
 
-// One second at 120 beats a minute: a loud piano C held for the whole second, then all
-// sound off so that nothing rings on. The synthesizer's sequencer adds a grace time of its
-// own before it reports the end.
+// A second and a half at 120 beats a minute: a loud piano C held for the first second, then
+// all sound off, so that nothing rings on, and half a second of rest.
 QByteArray TinyMidi() {
   const std::vector<std::uint8_t> track{0x00, 0xC0, 0x00,              // piano
                                         0x00, 0x90, 0x3C, 0x7F,        // note on
                                         0x81, 0x40, 0x80, 0x3C, 0x40,  // off after 192 ticks
                                         0x00, 0xB0, 0x78, 0x00,        // all sound off
-                                        0x00, 0xFF, 0x2F, 0x00};       // end
+                                        0x60, 0xFF, 0x2F, 0x00};       // end 96 ticks later
   QByteArray f("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14);
   f += QByteArray("MTrk", 4);
   for (int shift : {24, 16, 8, 0}) f += char((track.size() >> shift) & 0xFF);
   f += QByteArray(reinterpret_cast<const char*>(track.data()), static_cast<qsizetype>(track.size()));
   return f;
+}
+
+// Where sound starts after a rest, in seconds from the start of `raw`: the first audible
+// hundredth of a second after at least five quiet ones, when it is loud within three.
+std::vector<double> Onsets(const QByteArray& raw) {
+  const auto* s = reinterpret_cast<const std::int16_t*>(raw.constData());
+  const qsizetype window = kRate / 100 * 2;
+  std::vector<int> peaks;
+  for (qsizetype at = 0; at + window <= raw.size() / 2; at += window) {
+    int peak = 0;
+    for (qsizetype i = at; i < at + window; ++i) peak = std::max(peak, std::abs(int(s[i])));
+    peaks.push_back(peak);
+  }
+  std::vector<double> onsets;
+  int quiet = 0;
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    if (peaks[i] < 30) {
+      ++quiet;
+      continue;
+    }
+    bool loudSoon = false;
+    for (std::size_t j = i; j < std::min(i + 3, peaks.size()); ++j) loudSoon = loudSoon || peaks[j] > 300;
+    if (quiet >= 5 && loudSoon) onsets.push_back(double(i) / 100);
+    quiet = 0;
+  }
+  return onsets;
 }
 
 bool Loud(const std::vector<double>& levels) {
@@ -123,8 +150,7 @@ TEST_F(MidiPlayerTest, TheGameLoopsItsMusicAndPausesItWhileMinimised) {
   Run(0.25);
   EXPECT_TRUE(Loud(Levels(Written().mid(resumedAt)))) << "the held note does not go on";
 
-  // The piece ends (the synthesizer's grace time is silence) and starts again: the samples
-  // go on past the file's end.
+  // The rest at the end of the piece is silence, and the piece starts again after it.
   Run(3.3);
   const std::vector<double> later = Levels(Written().mid(resumedAt));
   const auto quiet = std::find_if(later.begin(), later.end(), [](double l) { return l < 30; });
@@ -148,6 +174,29 @@ TEST_F(MidiPlayerTest, TheGameLoopsItsMusicAndPausesItWhileMinimised) {
   platform.Window()->hide();
 }
 
+TEST_F(MidiPlayerTest, ThePieceStartsAgainAsSoonAsItsLastEventHasPlayed) {
+  qt::MidiPlayer* self = nullptr;
+  // As the game answers the end of a play.
+  qt::MidiPlayer player([&self] { self->MusicPlay(true); });
+  self = &player;
+  ASSERT_TRUE(player.MusicOpen(midi.toStdString()));
+  ASSERT_TRUE(player.MusicPlay(false));
+  // The sound font may take a while to load on a busy machine: the count starts with the note.
+  ASSERT_TRUE(uitest::WaitUntil([&] { return Loud(Levels(Written())); }, 20000));
+  Run(5.0);
+  player.MusicClose();
+  // The note starts each repeat (the first, at the start of the output, follows no rest): one
+  // and a half seconds apart, the piece's own length, with no pause between the end of its
+  // rest and the next note.
+  const std::vector<double> onsets = Onsets(Written());
+  ASSERT_GE(onsets.size(), 3u) << "fewer than three repeats in five seconds";
+  std::printf("music: repeats every %.3f s\n", (onsets.back() - onsets.front()) / double(onsets.size() - 1));
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    EXPECT_GT(onsets[i] - onsets[i - 1], 1.45) << "repeat " << i;
+    EXPECT_LT(onsets[i] - onsets[i - 1], 1.6) << "repeat " << i;
+  }
+}
+
 TEST_F(MidiPlayerTest, WhatIsNotMidiIsRefused) {
   const QString wave = dir.filePath(QStringLiteral("tada.mid"));
   {
@@ -155,8 +204,19 @@ TEST_F(MidiPlayerTest, WhatIsNotMidiIsRefused) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(200, '\x11'));
   }
+  // Timed in SMPTE frames, which the synthesizer cannot play.
+  const QString smpte = dir.filePath(QStringLiteral("smpte.mid"));
+  {
+    QByteArray bytes = TinyMidi();
+    bytes[12] = char(0xE7);
+    bytes[13] = 40;
+    QFile f(smpte);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
   qt::MidiPlayer player([] {});
   EXPECT_FALSE(player.MusicOpen(wave.toStdString()));
+  EXPECT_FALSE(player.MusicOpen(smpte.toStdString()));
   EXPECT_FALSE(player.MusicOpen(dir.filePath(QStringLiteral("missing.mid")).toStdString()));
   EXPECT_FALSE(player.MusicOpen(dir.path().toStdString()));  // a folder
   EXPECT_EQ(player.MusicModeNow(), MusicMode::Closed);

@@ -16,29 +16,21 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/hover.h"
 #include "app/play.h"
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/command_menu.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/score_bar.h"
-#include "platform/qt/tool_bar.h"
+#include "qt/command_menu.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "qt/score_bar.h"
+#include "qt/tool_bar.h"
 #include "ui_support.h"
 
 namespace kotari {
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // While a modal widget of type T is up, hands it to `act` every few milliseconds from inside its
 // own loop; ends once it has been seen and is gone. Answers go into the file dialog's name field
@@ -120,7 +112,7 @@ TEST_F(SavedStateWindowTest, StartsFromThePreparedFileAndWritesItWhenClosed) {
   QCoreApplication::processEvents();
   platform.Window()->close();
   EXPECT_TRUE(platform.QuitPosted());
-  const std::string written = ReadAll(Ini());
+  const std::string written = uitest::ReadAll(Ini());
   EXPECT_NE(written.find("\r\nFormTop=130\r\nFormLeft=210\r\n"), std::string::npos) << written;
   EXPECT_NE(written.find("\r\nSheetSizeX=20\r\nSheetSizeY=15\r\nCellSize=16\r\nCellNo=4\r\n"),
             std::string::npos);

@@ -1,7 +1,7 @@
 // The score bar shows every count whole, at every sheet and cell size: a count cut to its
 // first digits reads as another number.
 
-#include "platform/qt/score_bar.h"
+#include "qt/score_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "shown_game.h"
 #include "ui_support.h"

@@ -8,8 +8,8 @@
 
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 #include "ui_support.h"
 
 namespace kotari::uitest {

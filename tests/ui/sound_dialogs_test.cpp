@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/tree_view_control.h"
+#include "qt/dialog_host.h"
+#include "qt/qt_platform.h"
+#include "qt/tree_view_control.h"
 #include "sound/folder_browser.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_dialog.h"
@@ -133,6 +133,19 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
   QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
   EXPECT_EQ(sound.soundDialog, 0);
   EXPECT_EQ(sound.waveNames[2], "pin.wav");
+}
+
+TEST_F(SoundDialogsTest, TheWaveListKeepsTheOrderThatIgnoresLetterCase) {
+  for (const char* name : {"apple.wav", "Zed.wav", "b.WAV"})
+    QFile(root + QStringLiteral("Music/") + QLatin1String(name)).open(QIODevice::WriteOnly);
+  sound.soundFolder = (root + QStringLiteral("Music/")).toStdString();
+  ASSERT_TRUE(OpenSelectSound(setup));
+  auto* waves = Control<QListWidget>(Dialog(114), 1027);
+  QStringList shown;
+  for (int i = 0; i < waves->count(); ++i) shown << waves->item(i)->text();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("apple.wav"), QStringLiteral("b.WAV"),
+                                QStringLiteral("one.wav"), QStringLiteral("Zed.wav")}));
+  QTest::mouseClick(Control<QPushButton>(Dialog(114), 2), Qt::LeftButton);
 }
 
 TEST_F(SoundDialogsTest, TheFolderBrowserReadsWhatThePlayerOpens) {

@@ -3,7 +3,7 @@
 // translated before their numbers go in, and every text of the menus and dialogs has its
 // English form.
 
-#include "platform/qt/translation.h"
+#include "qt/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@
 #include "app/customize_dialog.h"
 #include "app/program.h"
 #include "app/window_events.h"
-#include "platform/qt/command_menu.h"
-#include "platform/qt/dialog_host.h"
-#include "platform/qt/help_window.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/menu_rows.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/template_dialog.h"
+#include "qt/command_menu.h"
+#include "qt/dialog_host.h"
+#include "qt/help_window.h"
+#include "qt/main_window.h"
+#include "qt/menu_rows.h"
+#include "qt/qt_platform.h"
+#include "qt/template_dialog.h"
 #include "records/campaign.h"
 #include "records/record_window_text.h"
 #include "resources/command_ids.h"
@@ -108,6 +108,8 @@ const Message kMessages[] = {
     {"不正なPZLファイルです", MessageBoxKind::Ok, "This is not a valid saved game."},
     {"同じ面でやり直しますか？", MessageBoxKind::YesNo, "Play the same board again?"},
     {"クリアーできませんでした", MessageBoxKind::Ok, "Stage not cleared."},
+    {"設定を保存できません", MessageBoxKind::Ok, "Cannot save the settings."},
+    {"ゲームを保存できません", MessageBoxKind::Ok, "Cannot save the game."},
 };
 
 TEST(TranslationTest, MessageBoxesInBothLanguages) {

@@ -2,8 +2,10 @@
 
 #include <QThread>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
-#include "platform/qt/desktop_look.h"
+#include "qt/desktop_look.h"
 
 namespace kotari::uitest {
 
@@ -52,6 +54,13 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     QThread::msleep(2);
   }
   return true;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace kotari::uitest

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
+#include <string>
 
 namespace kotari::uitest {
 
@@ -12,5 +13,8 @@ QApplication& App();
 
 // Processes events until `done` holds or `timeoutMs` passes; returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadAll(const std::string& path);
 
 }  // namespace kotari::uitest

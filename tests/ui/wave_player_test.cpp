@@ -1,6 +1,6 @@
 // Wave playback: a real wave reaches the audio device; anything else fails quietly.
 
-#include "platform/qt/wave_player.h"
+#include "qt/wave_player.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,9 @@ void Put32(std::vector<char>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-// A quarter second of a loud square wave, 16-bit mono at 22050 Hz.
-std::vector<char> SquareWave() {
+// A quarter second of a loud square wave, 16-bit mono at 22050 Hz; at another rate, the same
+// samples.
+std::vector<char> SquareWave(std::uint32_t rate = 22050) {
   const std::uint32_t samples = 22050 / 4;
   std::vector<char> w;
   for (char c : {'R', 'I', 'F', 'F'}) w.push_back(c);
@@ -33,8 +34,8 @@ std::vector<char> SquareWave() {
   Put32(w, 16);
   Put16(w, 1);
   Put16(w, 1);
-  Put32(w, 22050);
-  Put32(w, 22050 * 2);
+  Put32(w, rate);
+  Put32(w, rate * 2);
   Put16(w, 2);
   Put16(w, 16);
   for (char c : {'d', 'a', 't', 'a'}) w.push_back(c);
@@ -61,6 +62,9 @@ TEST(WavePlayerTest, PlaysWavesToTheDeviceAndRefusesTheRest) {
   Write(wave, SquareWave());
   const QString junk = dir.filePath(QStringLiteral("junk.wav"));
   Write(junk, std::vector<char>(5000, '\x7f'));
+  // The mixer would stretch these 5,512 samples to 243 million at its rate.
+  const QString slow = dir.filePath(QStringLiteral("slow.wav"));
+  Write(slow, SquareWave(1));
   const QString huge = dir.filePath(QStringLiteral("huge.wav"));
   {
     QFile f(huge);
@@ -72,6 +76,7 @@ TEST(WavePlayerTest, PlaysWavesToTheDeviceAndRefusesTheRest) {
   EXPECT_FALSE(player.Play(dir.filePath(QStringLiteral("missing.wav")).toStdString()));
   EXPECT_FALSE(player.Play(junk.toStdString()));
   EXPECT_FALSE(player.Play(huge.toStdString()));
+  EXPECT_FALSE(player.Play(slow.toStdString()));
   EXPECT_FALSE(player.Play(dir.path().toStdString()));  // a folder
   EXPECT_FALSE(player.Play(""));
   ASSERT_TRUE(player.Play(wave.toStdString()));

@@ -54,10 +54,11 @@ bool ParseNumber(std::string_view text, std::int64_t low, std::int64_t high, boo
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-std::string Quote(std::string_view text) {
-  constexpr std::size_t kShown = 24;
+namespace {
+
+std::string QuoteUpTo(std::string_view text, std::size_t shown) {
   std::string quoted = "\"";
-  for (const char c : text.substr(0, kShown)) {
+  for (const char c : text.substr(0, shown)) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       quoted += '\\';
@@ -72,8 +73,14 @@ std::string Quote(std::string_view text) {
     }
   }
   quoted += '"';
-  if (text.size() > kShown) quoted += "...";
+  if (text.size() > shown) quoted += "...";
   return quoted;
 }
+
+}  // namespace
+
+std::string Quote(std::string_view text) { return QuoteUpTo(text, 24); }
+
+std::string QuotePath(std::string_view path) { return QuoteUpTo(path, 4096); }
 
 }  // namespace kotari::cli

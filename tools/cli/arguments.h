@@ -36,4 +36,8 @@ bool ParseNumber(std::string_view text, std::int64_t low, std::int64_t high, boo
 // whole line to the terminal.
 std::string Quote(std::string_view text);
 
+// A path the user gave, for a message: quoted and escaped as Quote does, but whole (up to
+// 4,096 bytes), so the user sees which file was meant.
+std::string QuotePath(std::string_view path);
+
 }  // namespace kotari::cli

@@ -63,7 +63,7 @@ int RunPlay(std::span<const std::string_view> args) {
   std::vector<ScriptMove> moves;
   if (options.movesFile) {
     std::ifstream file(*options.movesFile, std::ios::binary);
-    if (!file) return Fail("play", "cannot open " + *options.movesFile);
+    if (!file) return Fail("play", "cannot open " + QuotePath(*options.movesFile));
     if (!ReadMoves(file, options.columns, options.rows, moves, error)) return Fail("play", error);
   } else if (!ReadMoves(std::cin, options.columns, options.rows, moves, error)) {
     return Fail("play", error);

@@ -3,7 +3,7 @@
 // the keyboard focus, a client area that holds the largest board, and answers every question
 // with its default.
 
-#include "platform/null_platform.h"
+#include "desktop/null_platform.h"
 
 namespace kotari::cli {
 

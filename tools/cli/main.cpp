@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   if (command == "play") return kotari::cli::RunPlay(rest);
   if (command == "render") return kotari::cli::RunRender(rest);
   if (command == "solve") return kotari::cli::RunSolve(rest);
-  std::fprintf(stderr, "kotari32-cli: unknown command %.*s (try --help)\n", static_cast<int>(command.size()),
-               command.data());
+  std::fprintf(stderr, "kotari32-cli: unknown command %s (try --help)\n",
+               kotari::cli::Quote(command).c_str());
   return 2;
 }

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/undo_redo.h"
 #include "tools/cli/arguments.h"
+#include "tools/cli/line_reader.h"
 
 namespace kotari::cli {
 
@@ -17,20 +18,6 @@ std::string_view Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
-}
-
-// One line without its end, of at most kMaxLineBytes: a file with no line ends (a device,
-// say) is refused after that many bytes instead of being read whole.
-enum class LineRead { Line, End, TooLong };
-LineRead ReadLine(std::istream& in, std::string& line) {
-  line.clear();
-  for (;;) {
-    const int c = in.get();
-    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
-    if (c == '\n') return LineRead::Line;
-    line += static_cast<char>(c);
-    if (line.size() > kMaxLineBytes) return LineRead::TooLong;
-  }
 }
 
 bool ParseCell(std::string_view text, int& column, int& row) {
@@ -51,7 +38,7 @@ bool ParseCell(std::string_view text, int& column, int& row) {
 bool ReadMoves(std::istream& in, int columns, int rows, std::vector<ScriptMove>& moves, std::string& error) {
   std::string line;
   for (int number = 1;; ++number) {
-    const LineRead read = ReadLine(in, line);
+    const LineRead read = ReadLine(in, line, kMaxLineBytes);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {
       error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxLineBytes) +
@@ -60,6 +47,10 @@ bool ReadMoves(std::istream& in, int columns, int rows, std::vector<ScriptMove>&
     }
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') continue;
+    if (moves.size() == kMaxMoves) {
+      error = "line " + std::to_string(number) + ": more than " + std::to_string(kMaxMoves) + " moves";
+      return false;
+    }
     if (text == "u") {
       moves.push_back({ScriptMove::Kind::Undo});
       continue;

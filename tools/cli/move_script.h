@@ -19,6 +19,9 @@ struct ScriptMove {
 
 // Longer lines are refused: no move needs more than a few bytes.
 constexpr std::size_t kMaxLineBytes = 256;
+// Longer scripts are refused: a game has at most 16,000 moves, and undo and redo bursts over
+// it stay far below this.
+constexpr std::size_t kMaxMoves = 1'000'000;
 
 // Reads every move of `in` for a board of that many columns and rows; false with a one-line
 // `error` (naming the line) for a malformed line or a cell off the board.

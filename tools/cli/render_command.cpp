@@ -101,7 +101,7 @@ int RunRender(std::span<const std::string_view> args) {
   std::vector<ScriptMove> moves;
   if (board.movesFile) {
     std::ifstream file(*board.movesFile, std::ios::binary);
-    if (!file) return Fail("cannot open " + *board.movesFile);
+    if (!file) return Fail("cannot open " + QuotePath(*board.movesFile));
     if (!ReadMoves(file, board.columns, board.rows, moves, error)) return Fail(error);
   }
   SetUpBoard(p, board);
@@ -125,7 +125,7 @@ int RunRender(std::span<const std::string_view> args) {
   for (int y = 0; y < image.height; ++y)
     std::copy_n(p.graphics.client.Row(y0 - 2 + y), image.width, image.Row(y));
   if (!WriteBmp24(options.out, image)) {
-    std::fprintf(stderr, "kotari32-cli render: cannot write %s\n", options.out.c_str());
+    std::fprintf(stderr, "kotari32-cli render: cannot write %s\n", QuotePath(options.out).c_str());
     return 1;
   }
   return 0;

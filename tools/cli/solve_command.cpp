@@ -17,7 +17,9 @@
 #include "tools/cli/arguments.h"
 #include "tools/cli/board_options.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/final_score.h"
 #include "tools/cli/headless_platform.h"
+#include "tools/cli/test_set.h"
 
 namespace kotari::cli {
 
@@ -97,68 +99,20 @@ void PrintLine(const solver::Line& line) {
   std::fflush(stdout);
 }
 
-// The research test set: boards separated by blank lines, rows top first, colours from 0.
-bool ReadTestSet(const std::string& path,
-                 std::vector<std::pair<solver::Shape, std::vector<std::uint8_t>>>& boards,
-                 std::string& error) {
+// The test set of `path`; a file that cannot be opened is named with its bytes escaped.
+bool ReadTestSetFile(const std::string& path, std::vector<TestBoard>& boards, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot open " + path;
+    error = "cannot open " + QuotePath(path);
     return false;
   }
-  std::vector<std::vector<int>> rows;
-  auto finish = [&]() {
-    if (rows.empty()) return true;
-    solver::Shape shape;
-    shape.columns = static_cast<int>(rows[0].size());
-    shape.rows = static_cast<int>(rows.size());
-    if (shape.columns < 1 || shape.columns > kMaxColumns || shape.rows > kMaxRows) {
-      error = "board " + std::to_string(boards.size() + 1) + " is larger than 200x160";
-      return false;
-    }
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(shape.cells()));
-    for (int r = 0; r < shape.rows; ++r) {
-      if (static_cast<int>(rows[r].size()) != shape.columns) {
-        error = "board " + std::to_string(boards.size() + 1) + " has rows of different lengths";
-        return false;
-      }
-      for (int c = 0; c < shape.columns; ++c)
-        cells[c * shape.rows + r] = static_cast<std::uint8_t>(rows[r][c] + 1);
-    }
-    boards.emplace_back(shape, std::move(cells));
-    rows.clear();
-    return true;
-  };
-  std::string text;
-  while (std::getline(in, text)) {
-    std::istringstream line(text);
-    std::vector<int> row;
-    int colour = 0;
-    while (line >> colour) {
-      if (colour < 0 || colour > 14) {
-        error = "colour " + std::to_string(colour) + " is not 0 to 14";
-        return false;
-      }
-      row.push_back(colour);
-    }
-    if (row.empty()) {
-      if (!finish()) return false;
-    } else {
-      rows.push_back(std::move(row));
-    }
-  }
-  if (!finish()) return false;
-  if (boards.empty()) {
-    error = path + " holds no board";
-    return false;
-  }
-  return true;
+  return ReadTestSet(in, boards, error);
 }
 
 int RunTestSet(const SolveOptions& options) {
-  std::vector<std::pair<solver::Shape, std::vector<std::uint8_t>>> boards;
+  std::vector<TestBoard> boards;
   std::string error;
-  if (!ReadTestSet(options.setFile, boards, error)) return Fail(error);
+  if (!ReadTestSetFile(options.setFile, boards, error)) return Fail(error);
   std::int64_t total = 0;
   for (std::size_t i = 0; i < boards.size() && !g_interrupted; ++i) {
     const solver::Line line = solver::Solve(boards[i].first, boards[i].second, options.search);
@@ -195,12 +149,13 @@ int RunSolve(std::span<const std::string_view> args) {
     if (!ParseOptions(boardArgs, kSpecs, given, error))
       return Fail(error + " (with --board only --kind is taken)");
     std::ifstream in(options.boardFile, std::ios::binary);
-    if (!in) return Fail("cannot open " + Quote(options.boardFile));
+    if (!in) return Fail("cannot open " + QuotePath(options.boardFile));
     std::string bytes(kSavedGameMaxBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     const SavedGameRead read = ReadSavedGame(bytes);
-    if (read.error != SavedGameError::None) return Fail(Quote(options.boardFile) + " is not a saved game");
+    if (read.error != SavedGameError::None)
+      return Fail(QuotePath(options.boardFile) + " is not a saved game");
     const SavedGameFile& game = read.game;
     shape.columns = game.columns;
     shape.rows = game.rows;
@@ -225,7 +180,7 @@ int RunSolve(std::span<const std::string_view> args) {
     cells = solver::CellsOf(p->game.board, shape);
   }
   solver::Line line = solver::Solve(shape, cells, options.search);
-  line.score += static_cast<std::int64_t>(scoreSoFar);  // the game's final score
+  line.score = FinalScore(scoreSoFar, line.score);  // the game's final score
   PrintLine(line);
   return 0;
 }

@@ -1,0 +1,87 @@
+#pragma once
+// A desktop that does nothing: the base that the test fake and the command-line tool's
+// headless desktop override where they need to. Questions get No, so nothing starts or is
+// stored behind anyone's back; notices are acknowledged; dialogs are cancelled.
+
+#include "desktop/platform.h"
+
+namespace kotari {
+
+class NullPlatform : public Platform {
+ public:
+  void SetCaption(const std::string&) override {}
+  Rect WindowRect() override { return {}; }
+  Rect ClientRect() override { return {}; }
+  void ResizeWindow(int, int) override {}
+  bool HasFocus() override { return false; }
+  bool IsMinimised() override { return false; }
+  void Invalidate(const Rect&) override {}
+  void RequestRepaint() override {}
+  void StartTimer(int) override {}
+  void StopTimer() override {}
+  void PostQuit(int) override {}
+
+  void MirrorMenu(const MenuModel&) override {}
+  int MenuBarHeight() override { return 0; }
+  void CreateToolBar(const Surface&, std::span<const ToolButtonDef>) override {}
+  void ShowToolBar(bool) override {}
+  bool IsToolBarVisible() override { return false; }
+  int ToolBarHeight() override { return 0; }
+  void EnableToolButton(int, bool) override {}
+  void PlaceMoveCounter(int, int, int, int) override {}
+  void SetMoveCounterText(const std::string&) override {}
+  void CreateScoreBar() override {}
+  void ShowScoreBar(bool) override {}
+  bool IsScoreBarVisible() override { return false; }
+  int ScoreBarHeight() override { return 0; }
+  void SetScoreBarParts(const std::array<int, 7>&) override {}
+  void SetScoreBarText(int, const std::string&) override {}
+
+  MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&, MessageBoxKind kind) override {
+    return kind == MessageBoxKind::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
+  }
+  DialogHandle CreateModelessDialog(const DialogTemplate&, DialogHandler) override { return 0; }
+  int RunModalDialog(const DialogTemplate&, DialogHandler) override { return 2; }  // cancelled
+  void EndDialog(DialogHandle, int) override {}
+  void DestroyDialog(DialogHandle) override {}
+  void ShowDialog(DialogHandle, bool) override {}
+  bool IsDialogVisible(DialogHandle) override { return false; }
+  Rect DialogRect(DialogHandle) override { return {}; }
+  void MoveDialog(DialogHandle, int, int) override {}
+  void SetControlText(DialogHandle, int, const std::string&) override {}
+  std::string GetControlText(DialogHandle, int) override { return {}; }
+  void SetScrollRange(DialogHandle, int, int, int) override {}
+  void SetScrollPos(DialogHandle, int, int) override {}
+  int GetScrollPos(DialogHandle, int) override { return 0; }
+  void ListReset(DialogHandle, int) override {}
+  int ListAdd(DialogHandle, int, const std::string&) override { return -1; }
+  void ListInsert(DialogHandle, int, int, const std::string&) override {}
+  void ListDelete(DialogHandle, int, int) override {}
+  int ListCount(DialogHandle, int) override { return 0; }
+  int ListSelection(DialogHandle, int) override { return -1; }
+  void ListSelect(DialogHandle, int, int) override {}
+  std::string ListText(DialogHandle, int, int) override { return {}; }
+  void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
+  void ShowControl(DialogHandle, int, bool) override {}
+  void FocusControl(DialogHandle, int) override {}
+
+  bool ShowOpenFileDialog(FileDialogState&) override { return false; }
+  bool ShowSaveFileDialog(FileDialogState&) override { return false; }
+  void ShowHelp(const std::string&) override {}
+
+  void TreeSetImages(DialogHandle, int, const Surface&) override {}
+  void TreeAdd(DialogHandle, int, TreeItem, std::span<const TreeItemDef>) override {}
+  void TreeSetExpandable(DialogHandle, int, TreeItem, bool) override {}
+  void TreeExpand(DialogHandle, int, TreeItem) override {}
+  void TreeSelect(DialogHandle, int, TreeItem) override {}
+
+  bool PlayWave(const std::string&) override { return false; }
+  bool MusicOpen(const std::string&) override { return false; }
+  bool MusicPlay(bool) override { return false; }
+  bool MusicPause() override { return false; }
+  bool MusicResume() override { return false; }
+  MusicMode MusicModeNow() override { return MusicMode::Closed; }
+  void MusicClose() override {}
+};
+
+}  // namespace kotari

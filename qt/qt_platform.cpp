@@ -1,0 +1,367 @@
+#include "qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolTip>
+
+#include "app/program.h"
+#include "app/window_events.h"
+#include "qt/client_view.h"
+#include "qt/command_menu.h"
+#include "qt/dialog_host.h"
+#include "qt/dialog_trees.h"
+#include "qt/file_dialogs.h"
+#include "qt/help_window.h"
+#include "qt/main_window.h"
+#include "qt/message_boxes.h"
+#include "qt/midi_player.h"
+#include "qt/score_bar.h"
+#include "qt/template_dialog.h"
+#include "qt/tool_bar.h"
+#include "qt/translation.h"
+#include "qt/wave_player.h"
+#include "resources/menu.h"
+
+namespace kotari::qt {
+namespace {
+
+QString Utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+}  // namespace
+
+QtPlatform::QtPlatform()
+    : window_(std::make_unique<MainWindow>(frame_, nullptr)),
+      waves_(std::make_unique<WavePlayer>()),
+      // The end of a play reaches the game as the main window's music notification.
+      music_(std::make_unique<MidiPlayer>([this] {
+        if (program_) OnMusicNotify(*program_);
+      })),
+      timer_(new QTimer(this)) {
+  toolBar_ = new ToolBar(window_->Client());
+  scoreBar_ = new ScoreBar(window_->Client());
+  dialogs_ = std::make_unique<DialogHost>(frame_, window_.get());
+  trees_ = std::make_unique<DialogTrees>(*dialogs_);
+  timer_->setTimerType(Qt::PreciseTimer);
+  LayOutBars();
+}
+
+QtPlatform::~QtPlatform() {
+  music_.reset();
+  trees_.reset();
+  dialogs_.reset();
+  window_.reset();
+}
+
+void QtPlatform::Attach(Program& program) {
+  program_ = &program;
+  Program& p = program;
+  window_->Client()->SetBuffer(&p.graphics.client);
+  window_->Client()->SetHandlers(ClientView::Handlers{
+      [this](const QRect& area) { BeforePaint(area); },
+      [&p](int x, int y, unsigned keys) { OnMouseMove(p, x, y, keys); },
+      [&p](int x, int y) { OnLeftButtonUp(p, x, y); },
+      [&p](int x, int y) { OnRightButtonDown(p, x, y); },
+      [this] { LayOutBars(); },
+  });
+  window_->SetHandlers(MainWindow::Handlers{
+      [&p] { OnClose(p); },
+      [&p](bool active) {
+        if (!active) OnKillFocus(p);
+        OnActivate(p, active);
+      },
+      [&p] { OnMinimised(p); },
+      [&p] { OnRestored(p); },
+  });
+  toolBar_->SetHandlers(ToolBar::Handlers{
+      [this](int command) { Command(command); },
+      [&p](int command) { return OnToolTipText(p, command); },
+      [&p] { OnToolBarRightClick(p); },
+  });
+  connect(timer_, &QTimer::timeout, this, [&p] { OnTimer(p); });
+
+  delete menu_;
+  menu_ = new CommandMenu(window_->MenuBar(), MainMenu(), [this](int command) { Command(command); });
+  menu_->AddAccelerators(window_.get(), Accelerators());
+  // Keyboard play: arrows move the cursor cell, Space and Return click it.
+  const std::pair<int, GameKey> keys[] = {{Qt::Key_Left, GameKey::Left},    {Qt::Key_Right, GameKey::Right},
+                                          {Qt::Key_Up, GameKey::Up},        {Qt::Key_Down, GameKey::Down},
+                                          {Qt::Key_Space, GameKey::Remove}, {Qt::Key_Return, GameKey::Remove},
+                                          {Qt::Key_Enter, GameKey::Remove}};
+  for (const auto& [qtKey, key] : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(qtKey), window_.get());
+    connect(shortcut, &QShortcut::activated, this, [&p, key = key] { OnGameKey(p, key); });
+  }
+  menu_->Mirror(p.shell.menu);
+  window_->KeepClientSize();
+}
+
+void QtPlatform::Command(int command) {
+  if (!program_) return;
+  OnCommand(*program_, command);
+  // Whatever the command did, the marks on screen are the model's.
+  if (menu_) menu_->Remirror();
+}
+
+void QtPlatform::BeforePaint(const QRect& area) {
+  if (!systemPaintPending_ || !program_ || painting_) return;
+  systemPaintPending_ = false;
+  painting_ = true;
+  const QSize size = window_->ClientSize();
+  OnPaint(*program_, Rect{0, 0, size.width(), size.height()});
+  painting_ = false;
+  // The game drew everything; a partial paint leaves the rest for the next one.
+  if (!area.contains(QRect(QPoint(0, 0), size))) window_->Client()->update();
+}
+
+void QtPlatform::LayOutBars() {
+  const QSize size = window_->ClientSize();
+  toolBar_->setGeometry(0, 0, size.width(), toolBar_->BarHeight());
+  scoreBar_->setGeometry(0, size.height() - scoreBar_->BarHeight(), size.width(), scoreBar_->BarHeight());
+}
+
+// --- main window -------------------------------------------------------------------------
+
+void QtPlatform::SetCaption(const std::string& text) { window_->setWindowTitle(Utf8(text)); }
+Rect QtPlatform::WindowRect() { return ToRect(window_->OuterRect()); }
+Rect QtPlatform::ClientRect() {
+  const QSize size = window_->ClientSize();
+  return Rect{0, 0, size.width(), size.height()};
+}
+void QtPlatform::ResizeWindow(int outerWidth, int outerHeight) {
+  window_->ResizeOuter(outerWidth, outerHeight);
+  LayOutBars();
+}
+void QtPlatform::PlaceWindow(int left, int top, int outerWidth, int outerHeight) {
+  window_->PlaceOuter(left, top, outerWidth, outerHeight);
+  LayOutBars();
+}
+bool QtPlatform::HasFocus() { return window_->isActiveWindow(); }
+bool QtPlatform::IsMinimised() { return window_->isMinimized(); }
+
+void QtPlatform::Invalidate(const Rect& area) {
+  // While the game draws inside a paint, that paint shows everything already.
+  if (painting_) return;
+  window_->Client()->update(QRect(area.left, area.top, area.Width(), area.Height()));
+}
+
+void QtPlatform::RequestRepaint() {
+  systemPaintPending_ = true;
+  window_->Client()->update();
+}
+
+// --- menu --------------------------------------------------------------------------------
+
+void QtPlatform::MirrorMenu(const MenuModel& menu) {
+  if (menu_) menu_->Mirror(menu);
+}
+
+// --- tool bar, move counter and score bar ------------------------------------------------
+
+void QtPlatform::CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) {
+  toolBar_->SetButtons(images, buttons);
+  LayOutBars();
+}
+void QtPlatform::ShowToolBar(bool visible) {
+  toolBar_->setVisible(visible);
+  if (visible) toolBar_->raise();
+}
+bool QtPlatform::IsToolBarVisible() { return !toolBar_->isHidden(); }
+int QtPlatform::ToolBarHeight() { return toolBar_->BarHeight(); }
+void QtPlatform::EnableToolButton(int command, bool enabled) { toolBar_->EnableButton(command, enabled); }
+void QtPlatform::PlaceMoveCounter(int x, int y, int width, int height) {
+  toolBar_->PlaceMoveCounter(x, y, width, height);
+  LayOutBars();
+}
+void QtPlatform::SetMoveCounterText(const std::string& text) { toolBar_->SetMoveCounterText(Utf8(text)); }
+// One row: the system's menu height, which the tool bar's counter is placed by.
+int QtPlatform::MenuBarHeight() { return window_->MenuRowHeight(); }
+
+void QtPlatform::CreateScoreBar() { LayOutBars(); }
+void QtPlatform::ShowScoreBar(bool visible) {
+  scoreBar_->setVisible(visible);
+  if (visible) scoreBar_->raise();
+}
+bool QtPlatform::IsScoreBarVisible() { return !scoreBar_->isHidden(); }
+int QtPlatform::ScoreBarHeight() { return scoreBar_->BarHeight(); }
+void QtPlatform::SetScoreBarParts(const std::array<int, 7>& rightEdges) { scoreBar_->SetParts(rightEdges); }
+void QtPlatform::SetScoreBarText(int part, const std::string& text) { scoreBar_->SetText(part, Utf8(text)); }
+
+// --- timer 1 -----------------------------------------------------------------------------
+
+void QtPlatform::StartTimer(int intervalMs) { timer_->start(std::max(1, intervalMs)); }
+void QtPlatform::StopTimer() { timer_->stop(); }
+
+// --- message boxes and dialogs -----------------------------------------------------------
+
+MessageBoxAnswer QtPlatform::ShowMessageBox(const std::string& text, const std::string& caption,
+                                            MessageBoxKind kind) {
+  // Once the session ends nobody is there to answer, and the game must end within a second.
+  if (ending_) return kind == MessageBoxKind::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
+  return RunMessageBox(window_.get(), text, caption, kind);
+}
+
+DialogHandle QtPlatform::CreateModelessDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  return dialogs_->CreateModeless(dialog, std::move(handler));
+}
+int QtPlatform::RunModalDialog(const DialogTemplate& dialog, DialogHandler handler) {
+  if (ending_) return 0;
+  return dialogs_->RunModal(dialog, std::move(handler));
+}
+void QtPlatform::EndDialog(DialogHandle dialog, int code) { dialogs_->End(dialog, code); }
+void QtPlatform::DestroyDialog(DialogHandle dialog) { dialogs_->Destroy(dialog); }
+void QtPlatform::ShowDialog(DialogHandle dialog, bool visible) { dialogs_->Show(dialog, visible); }
+bool QtPlatform::IsDialogVisible(DialogHandle dialog) { return dialogs_->IsVisible(dialog); }
+Rect QtPlatform::DialogRect(DialogHandle dialog) { return dialogs_->OuterRect(dialog); }
+void QtPlatform::MoveDialog(DialogHandle dialog, int x, int y) { dialogs_->Move(dialog, x, y); }
+
+std::string QtPlatform::Translated(std::string_view text) { return Shown(text).toStdString(); }
+
+void QtPlatform::SetControlText(DialogHandle dialog, int control, const std::string& text) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetText(control, Utf8(text));
+}
+std::string QtPlatform::GetControlText(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? Utf8(d->Text(control)) : std::string();
+}
+void QtPlatform::SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetScrollRange(control, minimum, maximum);
+}
+void QtPlatform::SetScrollPos(DialogHandle dialog, int control, int position) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetScrollPos(control, position);
+}
+int QtPlatform::GetScrollPos(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? d->ScrollPos(control) : 0;
+}
+void QtPlatform::ListReset(DialogHandle dialog, int control) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListReset(control);
+}
+int QtPlatform::ListAdd(DialogHandle dialog, int control, const std::string& text) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? d->ListInsert(control, -1, Utf8(text)) : -1;
+}
+void QtPlatform::ListInsert(DialogHandle dialog, int control, int index, const std::string& text) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListInsert(control, index, Utf8(text));
+}
+void QtPlatform::ListDelete(DialogHandle dialog, int control, int index) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListDelete(control, index);
+}
+int QtPlatform::ListCount(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? d->ListCount(control) : 0;
+}
+int QtPlatform::ListSelection(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? d->ListSelection(control) : -1;
+}
+void QtPlatform::ListSelect(DialogHandle dialog, int control, int index) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListSelect(control, index);
+}
+std::string QtPlatform::ListText(DialogHandle dialog, int control, int index) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  return d ? Utf8(d->ListText(control, index)) : std::string();
+}
+void QtPlatform::ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) {
+  if (TemplateDialog* d = dialogs_->Find(dialog))
+    d->ListSetTabStops(control, std::vector<int>(stops.begin(), stops.end()));
+}
+void QtPlatform::ShowControl(DialogHandle dialog, int control, bool visible) {
+  if (TemplateDialog* d = dialogs_->Find(dialog))
+    if (QWidget* w = d->Control(control)) w->setVisible(visible);
+}
+void QtPlatform::FocusControl(DialogHandle dialog, int control) {
+  TemplateDialog* d = dialogs_->Find(dialog);
+  QWidget* w = d ? d->Control(control) : nullptr;
+  if (!w) return;
+  const auto focus = [w] {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  };
+  focus();
+  // A dialog that is still being built is shown (and activated) after this: once it runs,
+  // the focus and the selection are given again.
+  if (!w->window()->isVisible()) QTimer::singleShot(0, w, focus);
+}
+
+void QtPlatform::TreeSetImages(DialogHandle dialog, int control, const Surface& images) {
+  trees_->TreeSetImages(dialog, control, images);
+}
+void QtPlatform::TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+                         std::span<const TreeItemDef> items) {
+  trees_->TreeAdd(dialog, control, parent, items);
+}
+void QtPlatform::TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) {
+  trees_->TreeSetExpandable(dialog, control, item, expandable);
+}
+void QtPlatform::TreeExpand(DialogHandle dialog, int control, TreeItem item) {
+  trees_->TreeExpand(dialog, control, item);
+}
+void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
+  trees_->TreeSelect(dialog, control, item);
+}
+
+// --- files, help, sound, process ---------------------------------------------------------
+
+bool QtPlatform::ShowOpenFileDialog(FileDialogState& state) {
+  return !ending_ && RunFileDialog(window_.get(), state, false);
+}
+bool QtPlatform::ShowSaveFileDialog(FileDialogState& state) {
+  return !ending_ && RunFileDialog(window_.get(), state, true);
+}
+
+void QtPlatform::ShowHelp(const std::string& path) {
+  if (!help_) help_ = new HelpWindow(window_.get());
+  help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+bool QtPlatform::PlayWave(const std::string& path) { return waves_->Play(path); }
+bool QtPlatform::MusicOpen(const std::string& path) { return music_->MusicOpen(path); }
+bool QtPlatform::MusicPlay(bool fromStart) { return music_->MusicPlay(fromStart); }
+bool QtPlatform::MusicPause() { return music_->MusicPause(); }
+bool QtPlatform::MusicResume() { return music_->MusicResume(); }
+MusicMode QtPlatform::MusicModeNow() { return music_->MusicModeNow(); }
+void QtPlatform::MusicClose() { music_->MusicClose(); }
+
+void QtPlatform::PostTask(std::function<void()> task) {
+  QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void QtPlatform::ShowTip(int x, int y, const std::string& text) {
+  if (text.empty()) {
+    QToolTip::hideText();
+    return;
+  }
+  QWidget* client = window_->Client();
+  QToolTip::showText(client->mapToGlobal(QPoint(x, y)), QString::fromStdString(text), client);
+}
+
+void QtPlatform::PostQuit(int code) {
+  quitCode_ = code;
+  quitPosted_ = true;
+  QCoreApplication::exit(code);
+}
+
+int QtPlatform::Run() {
+  // A session that ended before the loop ran (during start-up) needs no loop.
+  const int code = quitPosted_ || ending_ ? 0 : QCoreApplication::exec();
+  if (!quitPosted_ && program_) OnClose(*program_);
+  return quitPosted_ ? quitCode_ : code;
+}
+
+void QtPlatform::EndSession() {
+  if (quitPosted_ || ending_) return;
+  if (auto* modal = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget()))
+    if (auto* ok = qobject_cast<QPushButton*>(modal->Control(1)); ok && ok->isEnabled()) ok->click();
+  ending_ = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace kotari::qt

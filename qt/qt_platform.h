@@ -1,0 +1,165 @@
+#pragma once
+// The desktop seam implemented with Qt 6 widgets and SDL2_mixer: the main window with its
+// menu, bars and client view, dialogs, message boxes, file dialogs, help and sound.
+
+#include <QObject>
+#include <memory>
+
+#include "desktop/platform.h"
+#include "qt/window_frame.h"
+
+class QTimer;
+
+namespace kotari {
+struct Program;
+}
+
+namespace kotari::qt {
+
+class MainWindow;
+class ToolBar;
+class ScoreBar;
+class CommandMenu;
+class DialogHost;
+class HelpWindow;
+class WavePlayer;
+class MidiPlayer;
+class DialogTrees;
+
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // Connects the window's events to the program and builds the menu bar and accelerators.
+  void Attach(Program& program);
+
+  MainWindow* Window() const { return window_.get(); }
+  ToolBar* Tools() const { return toolBar_; }
+  ScoreBar* Scores() const { return scoreBar_; }
+  CommandMenu* Menu() const { return menu_; }
+  DialogHost& Dialogs() const { return *dialogs_; }
+  HelpWindow* Help() const { return help_; }
+  int QuitCode() const { return quitCode_; }
+  bool QuitPosted() const { return quitPosted_; }
+
+  // Runs the message loop until the game quits, and returns the exit code. A loop ended from
+  // outside the game (EndSession, or any other end of the application's loop) is followed by
+  // the game's own close, as Exit would do it.
+  int Run();
+  // The session ends without the window: every running loop ends, a dialog's included, and
+  // Run then closes the game. A modal dialog of the game is taken with its OK first, so a
+  // name being typed into it is kept; nothing modal is shown any more from then on.
+  void EndSession();
+  bool SessionEnding() const { return ending_; }
+
+  // --- Platform ------------------------------------------------------------------------
+  void SetCaption(const std::string& text) override;
+  Rect WindowRect() override;
+  Rect ClientRect() override;
+  void ResizeWindow(int outerWidth, int outerHeight) override;
+  void PlaceWindow(int left, int top, int outerWidth, int outerHeight) override;
+  bool HasFocus() override;
+  bool IsMinimised() override;
+  void Invalidate(const Rect& area) override;
+  void RequestRepaint() override;
+
+  void MirrorMenu(const MenuModel& menu) override;
+
+  void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
+  void ShowToolBar(bool visible) override;
+  bool IsToolBarVisible() override;
+  int ToolBarHeight() override;
+  void EnableToolButton(int command, bool enabled) override;
+  void PlaceMoveCounter(int x, int y, int width, int height) override;
+  void SetMoveCounterText(const std::string& text) override;
+  int MenuBarHeight() override;
+
+  void CreateScoreBar() override;
+  void ShowScoreBar(bool visible) override;
+  bool IsScoreBarVisible() override;
+  int ScoreBarHeight() override;
+  void SetScoreBarParts(const std::array<int, 7>& rightEdges) override;
+  void SetScoreBarText(int part, const std::string& text) override;
+
+  void StartTimer(int intervalMs) override;
+  void StopTimer() override;
+
+  MessageBoxAnswer ShowMessageBox(const std::string& text, const std::string& caption,
+                                  MessageBoxKind kind) override;
+
+  DialogHandle CreateModelessDialog(const DialogTemplate& dialog, DialogHandler handler) override;
+  int RunModalDialog(const DialogTemplate& dialog, DialogHandler handler) override;
+  void EndDialog(DialogHandle dialog, int code) override;
+  void DestroyDialog(DialogHandle dialog) override;
+  void ShowDialog(DialogHandle dialog, bool visible) override;
+  bool IsDialogVisible(DialogHandle dialog) override;
+  Rect DialogRect(DialogHandle dialog) override;
+  void MoveDialog(DialogHandle dialog, int x, int y) override;
+
+  void SetControlText(DialogHandle dialog, int control, const std::string& text) override;
+  std::string GetControlText(DialogHandle dialog, int control) override;
+  void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override;
+  void SetScrollPos(DialogHandle dialog, int control, int position) override;
+  int GetScrollPos(DialogHandle dialog, int control) override;
+  void ListReset(DialogHandle dialog, int control) override;
+  int ListAdd(DialogHandle dialog, int control, const std::string& text) override;
+  void ListInsert(DialogHandle dialog, int control, int index, const std::string& text) override;
+  void ListDelete(DialogHandle dialog, int control, int index) override;
+  int ListCount(DialogHandle dialog, int control) override;
+  int ListSelection(DialogHandle dialog, int control) override;
+  void ListSelect(DialogHandle dialog, int control, int index) override;
+  std::string ListText(DialogHandle dialog, int control, int index) override;
+  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override;
+  void TreeSetImages(DialogHandle dialog, int control, const Surface& images) override;
+  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
+               std::span<const TreeItemDef> items) override;
+  void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
+  void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
+  void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
+  void ShowControl(DialogHandle dialog, int control, bool visible) override;
+  void FocusControl(DialogHandle dialog, int control) override;
+
+  bool ShowOpenFileDialog(FileDialogState& state) override;
+  bool ShowSaveFileDialog(FileDialogState& state) override;
+  void ShowHelp(const std::string& path) override;
+
+  bool PlayWave(const std::string& path) override;
+  bool MusicOpen(const std::string& path) override;
+  bool MusicPlay(bool fromStart) override;
+  bool MusicPause() override;
+  bool MusicResume() override;
+  MusicMode MusicModeNow() override;
+  void MusicClose() override;
+
+  void PostQuit(int code) override;
+  void PostTask(std::function<void()> task) override;
+  void ShowTip(int x, int y, const std::string& text) override;
+  std::string Translated(std::string_view text) override;
+
+ private:
+  void LayOutBars();
+  void Command(int command);
+  void BeforePaint(const QRect& area);
+
+  Program* program_ = nullptr;
+  WindowFrame frame_;
+  std::unique_ptr<MainWindow> window_;
+  ToolBar* toolBar_ = nullptr;
+  ScoreBar* scoreBar_ = nullptr;
+  CommandMenu* menu_ = nullptr;
+  std::unique_ptr<DialogHost> dialogs_;
+  HelpWindow* help_ = nullptr;
+  std::unique_ptr<WavePlayer> waves_;
+  std::unique_ptr<MidiPlayer> music_;
+  std::unique_ptr<DialogTrees> trees_;
+  QTimer* timer_ = nullptr;
+  bool systemPaintPending_ = true;  // the first paint and RequestRepaint let the game draw
+  bool painting_ = false;
+  int quitCode_ = 0;
+  bool quitPosted_ = false;
+  bool ending_ = false;  // EndSession has run
+};
+
+}  // namespace kotari::qt

@@ -1,0 +1,197 @@
+// The game on a Wayland desktop (run by wayland_test.sh under a headless compositor; skipped
+// on any other platform): the window has its own caption with a minimise and a close box and
+// no maximise box, tells the compositor its fixed size, shows it the same client area and bars
+// as on X11, makes its dialogs children of the main window, and leaves
+// the stored place to the next start on a desktop that has places.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/hover.h"
+#include "app/play.h"
+#include "app/program.h"
+#include "app/window_events.h"
+#include "qt/client_view.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "resources/command_ids.h"
+#include "ui_support.h"
+
+namespace kotari {
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+void KeepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg) warnings.push_back(message);
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+// The whole output as the compositor shows it, or a null image.
+QImage Screenshot(const QString& folder) {
+  QProcess shooter;
+  shooter.setWorkingDirectory(folder);
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+  const QStringList shots = QDir(folder).entryList({QStringLiteral("wayland-screenshot*.png")}, QDir::Files);
+  if (shots.isEmpty()) return {};
+  QImage shot(folder + QLatin1Char('/') + shots.last());
+  for (const QString& name : shots) QFile::remove(folder + QLatin1Char('/') + name);
+  return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+// The compositor's colour handling rounds each channel by a few steps.
+bool Near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= 4 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 4;
+}
+
+// Where `part` stands in `whole`, pixel for pixel.
+std::optional<QPoint> Find(const QImage& whole, const QImage& part) {
+  for (int y = 0; y + part.height() <= whole.height(); ++y)
+    for (int x = 0; x + part.width() <= whole.width(); ++x) {
+      if (!Near(whole.pixel(x, y), part.pixel(0, 0))) continue;
+      bool same = true;
+      for (int py = 0; same && py < part.height(); ++py)
+        for (int px = 0; same && px < part.width(); ++px)
+          same = Near(whole.pixel(x + px, y + py), part.pixel(px, py));
+      if (same) return QPoint(x, y);
+    }
+  return std::nullopt;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class WaylandWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      GTEST_SKIP() << "not on Wayland";
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(shots.isValid());
+    std::ofstream(Ini(), std::ios::binary) << "[system]\r\nFormTop=150\r\nFormLeft=200\r\n";
+    warnings.clear();
+    previousHandler = qInstallMessageHandler(KeepWarnings);
+    program.shell.startDirectory = dir.path().toStdString() + "/";
+    platform.Attach(program);
+    StartUp(program);
+    platform.Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.Window()));
+    QTest::qWait(300);
+  }
+  void TearDown() override {
+    if (previousHandler) qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    platform.Window()->hide();
+  }
+  std::string Ini() const { return dir.path().toStdString() + "/Kotari.ini"; }
+  QImage Shown() { return platform.Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // The compositor's picture of the window: where it stands and that it is what the game drew.
+  std::optional<QPoint> OnScreen() {
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    const QImage shot = Screenshot(shots.path());
+    if (shot.isNull()) return std::nullopt;
+    return Find(shot, Shown());
+  }
+
+  bool appReady = (uitest::App(), true);  // before any widget below
+  QTemporaryDir dir, shots;
+  qt::QtPlatform platform;
+  Program program{platform};
+};
+
+TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPlace) {
+  qt::MainWindow* window = platform.Window();
+  // A caption of the game's own with a minimise and a close box; the toolkit's frame, which
+  // always has a maximise box, is off.
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  const QWidget* caption = window->findChild<QWidget*>(QStringLiteral("caption"));
+  ASSERT_NE(caption, nullptr);
+  QStringList boxes;
+  for (const QToolButton* box : caption->findChildren<QToolButton*>()) boxes.push_back(box->objectName());
+  boxes.sort();
+  EXPECT_EQ(boxes, (QStringList{QStringLiteral("close"), QStringLiteral("minimise")}));
+
+  // The client area of X11: the board and its margins, the tool bar, the legend band and the
+  // score bar, under the caption and the menu bar.
+  const Geometry& g = program.game.geometry;
+  const Rect client = platform.ClientRect();
+  EXPECT_EQ(client.Width(), g.CellSize * g.SheetSizeX + 4);
+  EXPECT_EQ(client.Height(),
+            g.CellSize * g.SheetSizeY + 4 + platform.ToolBarHeight() + platform.ScoreBarHeight() + 24);
+  EXPECT_EQ(window->Client()->mapTo(window, QPoint(0, 0)).y(), caption->height() + window->MenuBarHeight());
+  // A fixed size, told to the compositor as equal least and largest sizes.
+  const QSize size = window->size();
+  EXPECT_EQ(window->windowHandle()->minimumSize(), size);
+  EXPECT_EQ(window->windowHandle()->maximumSize(), size);
+
+  // The compositor shows exactly what the game drew, the caption included.
+  const std::optional<QPoint> at = OnScreen();
+  ASSERT_TRUE(at.has_value()) << "the window is not on the screenshot as drawn";
+
+  // A click removes a group, and the compositor shows the board after it.
+  const Board& b = program.game.board;
+  std::optional<QPoint> pair;
+  for (int c = 0; !pair && c + 1 < g.SheetSizeX; ++c)
+    for (int r = 0; !pair && r < g.SheetSizeY; ++r)
+      if ((b.at(c, r) & kContentMask) != 0 && (b.at(c, r) & kContentMask) == (b.at(c + 1, r) & kContentMask))
+        pair = QPoint(c, r);
+  ASSERT_TRUE(pair.has_value());
+  const QImage before = Shown();
+  // A headless compositor has no seat, so the window never holds the focus the pointer needs:
+  // the click goes to the game as the board's mouse handling hands it on.
+  SelectGroupAt(program, pair->x(), pair->y());
+  ASSERT_TRUE(PlayMoveAt(program, pair->x(), pair->y()));
+  ASSERT_TRUE(uitest::WaitUntil([&] { return program.game.history.MoveCount == 1; }));
+  EXPECT_NE(Shown(), before);
+  EXPECT_TRUE(OnScreen().has_value()) << "the board after the click is not on the screenshot";
+
+  // Dialogs are the main window's children.
+  OnCommand(program, cmd::Version);
+  QDialog* version = nullptr;
+  ASSERT_TRUE(uitest::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) version = d;
+    return version != nullptr && version->windowHandle() != nullptr;
+  }));
+  EXPECT_EQ(version->windowHandle()->transientParent(), window->windowHandle());
+  version->hide();
+
+  // The stored place is where the game thinks the window stands, without a word from the
+  // toolkit, and is written back unchanged for the next start on X11.
+  const Rect outer = platform.WindowRect();
+  EXPECT_EQ(outer.left, 200);
+  EXPECT_EQ(outer.top, 150);
+  window->close();
+  EXPECT_TRUE(platform.QuitPosted());
+  const std::string written = ReadAll(Ini());
+  EXPECT_NE(written.find("\r\nFormTop=150\r\nFormLeft=200\r\n"), std::string::npos) << written;
+  EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
+  // The quit request ends every event loop; one short run of the application loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+}  // namespace
+}  // namespace kotari
