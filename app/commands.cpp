@@ -16,6 +16,7 @@
 #include "app/undo_redo.h"
 #include "app/version_dialog.h"
 #include "persist/file_dialog.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
@@ -39,7 +40,8 @@ void ScoreBarCommand(Program& p) {
 }
 
 void BitmapCommand(Program& p) {
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.graphics.tileBitmapPath, "Bitmap", "*.bmp");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.graphics.tileBitmapPath, KOTARI_TEXT("Bitmap"),
+                    "*.bmp");
   // With no picture of the player's in use, the dialog opens where the sample pictures are.
   if (p.fileDialog.fileText.empty()) p.fileDialog.initialFolder = p.shell.dataFolder + "media/tiles/";
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return;
@@ -54,7 +56,8 @@ void BgmCommand(Program& p) {
     return;
   }
   SetMenuCheck(p, cmd::Bgm, true);
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.sound.MusicPath, "MIDI File", "*.mid;*.rmi");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.sound.MusicPath, KOTARI_TEXT("MIDI File"),
+                    "*.mid;*.rmi");
   if (p.platform.ShowOpenFileDialog(p.fileDialog)) {
     p.sound.MusicPath = p.fileDialog.fileText;
     StartMusic(p);

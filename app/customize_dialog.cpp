@@ -29,7 +29,8 @@ Range RowRange(const Program& p) {
 void ShowSizeText(Program& p, DialogHandle dialog) {
   p.platform.SetControlText(dialog, kCustomizeSizeText,
                             CustomizeSizeText(p.platform.GetScrollPos(dialog, kCustomizeColumnsBar),
-                                              p.platform.GetScrollPos(dialog, kCustomizeRowsBar)));
+                                              p.platform.GetScrollPos(dialog, kCustomizeRowsBar),
+                                              p.platform.Translated(kCustomizeSizeFormat)));
 }
 
 void Close(Program& p, DialogHandle dialog) {
@@ -39,10 +40,11 @@ void Close(Program& p, DialogHandle dialog) {
 
 }  // namespace
 
-std::string CustomizeSizeText(int columns, int rows) {
-  char text[64];
-  std::snprintf(text, sizeof text, " 横 ｘ 縦 : %3d ｘ %3d ", columns, rows);
-  return text;
+std::string CustomizeSizeText(int columns, int rows, std::string_view format) {
+  char column[16], row[16];
+  std::snprintf(column, sizeof column, "%3d", columns);
+  std::snprintf(row, sizeof row, "%3d", rows);
+  return FillIn(format, {column, row});
 }
 
 void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {

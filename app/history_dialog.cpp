@@ -10,15 +10,19 @@
 #include "app/sound_actions.h"
 #include "app/undo_redo.h"
 #include "resources/dialogs.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
 namespace {
 
-std::string PositionText(int moveCount, int position) {
-  std::string text = "現在" + std::to_string(moveCount) + "手です。";
-  if (position < moveCount) text += std::to_string(position) + "手まで戻ります。";
-  if (position > moveCount) text += std::to_string(position) + "手まで進めます";
+std::string PositionText(Program& p, int moveCount, int position) {
+  std::string text =
+      FillIn(p.platform.Translated(KOTARI_TEXT("現在%1手です。")), {std::to_string(moveCount)});
+  if (position < moveCount)
+    text += FillIn(p.platform.Translated(KOTARI_TEXT("%1手まで戻ります。")), {std::to_string(position)});
+  if (position > moveCount)
+    text += FillIn(p.platform.Translated(KOTARI_TEXT("%1手まで進めます")), {std::to_string(position)});
   return text;
 }
 
@@ -28,7 +32,7 @@ void ShowHistory(Program& p, DialogHandle dialog) {
   history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
   p.platform.SetScrollRange(dialog, kHistoryScroll, 0, history.FurthestMove);
   p.platform.SetScrollPos(dialog, kHistoryScroll, history.MoveCount);
-  p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, history.MoveCount));
+  p.platform.SetControlText(dialog, kHistoryText, PositionText(p, history.MoveCount, history.MoveCount));
 }
 
 void CloseDialog(Program& p, DialogHandle dialog) {
@@ -64,7 +68,7 @@ void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
       const int position =
           ScrolledPosition(p.platform.GetScrollPos(dialog, kHistoryScroll), event, 0, history.FurthestMove);
       p.platform.SetScrollPos(dialog, kHistoryScroll, position);
-      p.platform.SetControlText(dialog, kHistoryText, PositionText(history.MoveCount, position));
+      p.platform.SetControlText(dialog, kHistoryText, PositionText(p, history.MoveCount, position));
       break;
     }
     case DialogEventKind::Command:

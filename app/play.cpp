@@ -14,6 +14,7 @@
 #include "engine/board_limits.h"
 #include "engine/move_flow.h"
 #include "engine/removal.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
@@ -94,7 +95,7 @@ void RetryPrompt(Program& p) {
   SyncBoard(p);
   PlayEventSound(p, SoundEvent::Message);
   const MessageBoxAnswer answer =
-      p.platform.ShowMessageBox("同じ面でやり直しますか？", "Kotari32", MessageBoxKind::YesNo);
+      p.platform.ShowMessageBox(KOTARI_TEXT("同じ面でやり直しますか？"), "Kotari32", MessageBoxKind::YesNo);
   MoveHistory& history = p.game.history;
   if (answer == MessageBoxAnswer::Yes) {
     // Never below 0: every move may have been taken back since the game ended.

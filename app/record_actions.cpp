@@ -126,13 +126,14 @@ void EndCampaignStage(Program& p) {
   switch (EndStage(r.campaign, p.game.GameNumber, p.game.score, left, IsMenuChecked(p, cmd::ScoreOption))) {
     case StageOutcome::Failed:
       PlayEventSound(p, SoundEvent::Message);
-      p.platform.ShowMessageBox(std::string(kStageFailedMessage), "Kotari32", MessageBoxKind::Ok);
+      p.platform.ShowMessageBox(p.platform.Translated(kStageFailedMessage), "Kotari32", MessageBoxKind::Ok);
       StartGame(p, true);
       break;
     case StageOutcome::Cleared:
       PlayEventSound(p, SoundEvent::CampaignClear);
-      p.platform.ShowMessageBox(StageClearedMessage(p.game.GameNumber, r.campaign.stageCount), "Kotari32",
-                                MessageBoxKind::Ok);
+      p.platform.ShowMessageBox(StageClearedMessage(p.game.GameNumber, r.campaign.stageCount,
+                                                    p.platform.Translated(kStageClearedFormat)),
+                                "Kotari32", MessageBoxKind::Ok);
       StartGame(p, false);
       break;
     case StageOutcome::LastCleared:

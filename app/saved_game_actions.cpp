@@ -16,18 +16,19 @@
 #include "persist/atomic_file.h"
 #include "persist/file_dialog.h"
 #include "persist/saved_game_file.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
 
 void ShowError(Program& p, const char* text) {
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(text, "Kotari32-Error", MessageBoxKind::Ok);
+  p.platform.ShowMessageBox(text, KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
 }
 
 // A file that is no board of the game: the message, then a new game, which forgets the file.
 void RefuseSavedGame(Program& p) {
-  ShowError(p, "不正なPZLファイルです");
+  ShowError(p, KOTARI_TEXT("不正なPZLファイルです"));
   StartGame(p, false);
 }
 
@@ -74,7 +75,7 @@ void LoadSavedGame(Program& p, bool reload) {
   // The picture may have started a new game of its own, which forgot the file; the checks below
   // still put the menus in step with what the board now is.
   if (game.kind == GameKind::Cluster && g.largest > 5) {
-    ShowError(p, "正しいBitmapファイルがありません");
+    ShowError(p, KOTARI_TEXT("正しいBitmapファイルがありません"));
     ApplyTileBitmap(p, "dummyfile");
     StartGame(p, false);
     return;
@@ -91,7 +92,8 @@ void LoadSavedGame(Program& p, bool reload) {
 }
 
 bool ChooseSavedGame(Program& p) {
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL File", "*.pzl");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, KOTARI_TEXT("PZL File"),
+                    "*.pzl");
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return false;
   p.game.openSavedGame = p.fileDialog.fileText;
   p.game.history.MoveCount = 0;
@@ -103,7 +105,8 @@ void SaveGame(Program& p) {
   ++p.shell.busy;
   StopAnimation(p);
   --p.shell.busy;
-  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, "PZL file", "*.pzl");
+  PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, KOTARI_TEXT("PZL file"),
+                    "*.pzl");
   const std::string proposed =
       FirstFreeSavePath(p.shell.startDirectory, [](const std::string& path) { return FileExists(path); });
   p.fileDialog.fileText = proposed.substr(proposed.rfind('/') + 1);
@@ -115,12 +118,13 @@ void SaveGame(Program& p) {
   const ReplaceFileResult written = ReplaceFileContents(path, bytes);
   if (!written.ok()) {
     // Whatever stood at the name is as it was.
-    ShowError(p, written.error == ReplaceFileError::TempNotCreated ? "一時ファイルが作成できません"
-                                                                   : "ゲームを保存できません");
+    ShowError(p, written.error == ReplaceFileError::TempNotCreated
+                     ? KOTARI_TEXT("一時ファイルが作成できません")
+                     : KOTARI_TEXT("ゲームを保存できません"));
     return;
   }
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox("Save終了", "Kotari32", MessageBoxKind::Ok);
+  p.platform.ShowMessageBox(KOTARI_TEXT("Save終了"), "Kotari32", MessageBoxKind::Ok);
 }
 
 }  // namespace kotari

@@ -11,6 +11,7 @@
 #include "app/tile_picture.h"
 #include "persist/file_dialog.h"
 #include "persist/settings_file.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
@@ -22,8 +23,8 @@ int SnapCellSize(int n) {
   return 32;
 }
 
-constexpr const char* kTemporaryFileMessage = "一時ファイルが作成できません";
-constexpr const char* kSettingsNotSavedMessage = "設定を保存できません";
+constexpr const char* kTemporaryFileMessage = KOTARI_TEXT("一時ファイルが作成できません");
+constexpr const char* kSettingsNotSavedMessage = KOTARI_TEXT("設定を保存できません");
 
 std::string SettingsPath(const Program& p) { return p.shell.startDirectory + "Kotari.ini"; }
 
@@ -165,7 +166,7 @@ void Shutdown(Program& p) {
     PlayEventSound(p, SoundEvent::Message);
     p.platform.ShowMessageBox(
         settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
-        "Kotari32-Error", MessageBoxKind::Ok);
+        KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
   }
   // The check was saved above, so the music comes back at the next start.
   if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {

@@ -3,6 +3,7 @@
 #include "app/menu_marks.h"
 #include "app/program.h"
 #include "resources/command_ids.h"
+#include "resources/translatable.h"
 #include "sound/background_music.h"
 #include "sound/mounted_drives.h"
 #include "sound/sound_dialog.h"
@@ -35,7 +36,8 @@ void OpenSoundDialog(Program& p) {
 void StartMusic(Program& p) {
   if (StartMusicOn(p.platform, p.sound.MusicPath)) return;
   PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox("MIDIファイルを再生できません", "Kotari32-Error", MessageBoxKind::Ok);
+  p.platform.ShowMessageBox(KOTARI_TEXT("MIDIファイルを再生できません"), KOTARI_TEXT("Kotari32-Error"),
+                            MessageBoxKind::Ok);
   SetMenuCheck(p, cmd::Bgm, false);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "graphics/rect.h"
 
@@ -111,6 +112,10 @@ class GameDialogs {
   virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
   // Gives the control the keyboard focus; an edit field's text is then all selected.
   virtual void FocusControl(DialogHandle dialog, int control) = 0;
+
+  // A text of the game's own in the player's language, for a format to be translated before
+  // its numbers are filled in; every other text is translated where it is shown.
+  virtual std::string Translated(std::string_view text) { return std::string(text); }
 };
 
 }  // namespace kotari

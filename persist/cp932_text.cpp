@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "persist/nearest_letters.h"
+
 namespace kotari {
 namespace {
 
@@ -59,6 +61,15 @@ size_t Utf8SequenceLength(unsigned char b) {
   return 1;
 }
 
+// The code point of one well-formed UTF-8 sequence of 2 to 4 bytes.
+char32_t DecodeUtf8(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  char32_t code = lead & (sequence.size() == 2 ? 0x1Fu : sequence.size() == 3 ? 0x0Fu : 0x07u);
+  for (size_t i = 1; i < sequence.size(); ++i)
+    code = (code << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3Fu);
+  return code;
+}
+
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
@@ -100,18 +111,25 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return out;
   }
   while (!converter.Convert(utf8, out)) {
-    out += '?';
-    if (errno == EINVAL) break;  // a character cut off at the end
+    if (errno == EINVAL) {  // a character cut off at the end
+      out += '?';
+      break;
+    }
     const auto lead = static_cast<unsigned char>(utf8[0]);
     size_t skip = 1;
+    std::string_view nearest;
     if (errno == EILSEQ) {
-      // A well-formed character without a CP932 form is skipped whole; a malformed byte alone.
+      // A well-formed character without a CP932 form is replaced whole; a malformed byte alone.
       const size_t n = Utf8SequenceLength(lead);
       bool wellFormed = n > 1 && n <= utf8.size();
       for (size_t i = 1; wellFormed && i < n; ++i)
         wellFormed = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-      if (wellFormed) skip = n;
+      if (wellFormed) {
+        skip = n;
+        nearest = NearestCp932Form(DecodeUtf8(utf8.substr(0, n)));
+      }
     }
+    if (nearest.empty() || !converter.Convert(nearest, out)) out += '?';
     utf8.remove_prefix(std::min(skip, utf8.size()));
   }
   return out;

@@ -12,7 +12,9 @@ namespace kotari {
 // off at the end) each become U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
 
-// A character without a CP932 form, or a byte that is no valid UTF-8, becomes "?".
+// A character without a CP932 form is written in the nearest form CP932 holds ("Zoë" is stored
+// as "Zoe", see nearest_letters.h); one with no such form (Hangul, emoji), and a byte that is
+// no valid UTF-8, becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 
 // True for the first byte of a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).

@@ -5,12 +5,11 @@
 #include <QShortcut>
 
 #include "qt/menu_rows.h"
+#include "qt/translation.h"
 
 namespace kotari::qt {
 
-QString MenuText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString MenuText(std::string_view text) { return Shown(text); }
 
 CommandMenu::CommandMenu(MenuRows* bar, std::span<const MenuItemDef> items, Sink sink)
     : QObject(bar), sink_(std::move(sink)) {

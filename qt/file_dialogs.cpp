@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "qt/translation.h"
+
 namespace kotari::qt {
 namespace {
 
@@ -15,7 +17,7 @@ QString NativeToQt(const std::string& bytes) { return QFile::decodeName(QByteArr
 QString FileDialogFilter(const FileDialogState& state) {
   QString pattern = QString::fromStdString(state.filterPattern);
   pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-  const QString name = QString::fromStdString(state.filterName);
+  const QString name = Shown(state.filterName);
   if (pattern.trimmed().isEmpty())
     return name.isEmpty() ? QStringLiteral("* (*)") : name + QStringLiteral(" (*)");
   return (name.isEmpty() ? pattern : name) + QStringLiteral(" (") + pattern + QStringLiteral(")");

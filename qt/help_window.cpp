@@ -1,11 +1,15 @@
 #include "qt/help_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "qt/translation.h"
+#include "resources/translatable.h"
 
 namespace kotari::qt {
 
@@ -49,9 +53,17 @@ bool HelpWindow::event(QEvent* event) {
 }
 
 void HelpWindow::ShowContents(const QString& contentsPage) {
-  // The pages are files of the game's data folder; their links stay among them.
-  browser_->setSearchPaths({QFileInfo(contentsPage).absolutePath()});
-  browser_->setSource(QUrl::fromLocalFile(contentsPage));
+  // The pages are files of the game's data folder; their links stay among them. The pages of
+  // the player's language sit in a folder of its code beside the game's own, when there are.
+  QString page = contentsPage;
+  const QString language = Shown(kTextLanguage);
+  if (language != QLatin1String(kTextLanguage.data(), static_cast<qsizetype>(kTextLanguage.size()))) {
+    const QFileInfo own(contentsPage);
+    const QString translated = own.dir().filePath(language + QLatin1Char('/') + own.fileName());
+    if (QFileInfo(translated).isFile()) page = translated;
+  }
+  browser_->setSearchPaths({QFileInfo(page).absolutePath()});
+  browser_->setSource(QUrl::fromLocalFile(page));
   show();
   raise();
   activateWindow();

@@ -17,12 +17,15 @@
 #include "qt/qt_platform.h"
 #include "qt/session_end.h"
 #include "qt/single_instance.h"
+#include "qt/translation.h"
 
 int main(int argc, char** argv) {
   kotari::qt::ReturnLargeBlocksToTheSystem();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Kotari32"));
   app.setQuitOnLastWindowClosed(false);  // only the game's own quit ends the loop
+  QTranslator english;
+  kotari::qt::UseDesktopLanguage(english);
 
   const QString socketName = kotari::qt::InstanceSocketName();
   if (kotari::qt::AskFirstInstanceToRaise(socketName)) return 0;

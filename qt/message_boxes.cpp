@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "qt/translation.h"
 #include "qt/window_hints.h"
 
 namespace kotari::qt {
@@ -44,8 +45,8 @@ MessageBoxAnswer RunMessageBox(QWidget* owner, const std::string& text, const st
       question ? std::make_unique<QuestionBox>(owner) : std::make_unique<QMessageBox>(owner);
   QMessageBox& box = *made;
   box.setObjectName(QStringLiteral("KotariMessageBox"));
-  box.setWindowTitle(QString::fromStdString(caption));
-  box.setText(QString::fromStdString(text));
+  box.setWindowTitle(Shown(caption));
+  box.setText(Shown(text));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowModality(Qt::ApplicationModal);

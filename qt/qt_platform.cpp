@@ -22,6 +22,7 @@
 #include "qt/score_bar.h"
 #include "qt/template_dialog.h"
 #include "qt/tool_bar.h"
+#include "qt/translation.h"
 #include "qt/wave_player.h"
 #include "resources/menu.h"
 
@@ -220,6 +221,8 @@ void QtPlatform::ShowDialog(DialogHandle dialog, bool visible) { dialogs_->Show(
 bool QtPlatform::IsDialogVisible(DialogHandle dialog) { return dialogs_->IsVisible(dialog); }
 Rect QtPlatform::DialogRect(DialogHandle dialog) { return dialogs_->OuterRect(dialog); }
 void QtPlatform::MoveDialog(DialogHandle dialog, int x, int y) { dialogs_->Move(dialog, x, y); }
+
+std::string QtPlatform::Translated(std::string_view text) { return Shown(text).toStdString(); }
 
 void QtPlatform::SetControlText(DialogHandle dialog, int control, const std::string& text) {
   if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetText(control, Utf8(text));

@@ -136,6 +136,7 @@ class QtPlatform : public QObject, public Platform {
   void PostQuit(int code) override;
   void PostTask(std::function<void()> task) override;
   void ShowTip(int x, int y, const std::string& text) override;
+  std::string Translated(std::string_view text) override;
 
  private:
   void LayOutBars();

@@ -18,6 +18,7 @@
 #include "qt/classic_scroll_bar.h"
 #include "qt/program_icon.h"
 #include "qt/tab_stop_delegate.h"
+#include "qt/translation.h"
 #include "qt/tree_view_control.h"
 #include "sound/folder_listing.h"
 
@@ -86,7 +87,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
   }
   setWindowFlags(flags);
   setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  setWindowTitle(Utf8(dialog.caption));
+  setWindowTitle(Shown(dialog.caption));
   setSizeGripEnabled(false);
 
   const QFont font = DialogFont(dialog.font, dialog.pointSize);
@@ -109,7 +110,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
 
 QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
   const QRect place = units_.Map(def.x, def.y, def.width, def.height);
-  const QString text = Utf8(def.text);
+  const QString text =
+      def.kind == ControlKind::Icon || def.kind == ControlKind::Edit ? Utf8(def.text) : Shown(def.text);
   const int id = def.id;
   QWidget* widget = nullptr;
   switch (def.kind) {
@@ -288,11 +290,11 @@ void TemplateDialog::SetText(int id, const QString& text) {
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->setEditText(text);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    button->setText(text);
+    button->setText(Shown(text.toStdString()));
   } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-    group->setTitle(text);
+    group->setTitle(Shown(text.toStdString()));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (KindOf(id) != ControlKind::Icon) label->setText(text);
+    if (KindOf(id) != ControlKind::Icon) label->setText(Shown(text.toStdString()));
   }
   --quiet_;
 }

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "qt/translation.h"
+
 namespace kotari::qt {
 namespace {
 
@@ -97,7 +99,7 @@ bool ToolBar::ShowTip(QToolButton* button, const QPoint& globalPos) {
     QToolTip::hideText();
     return true;
   }
-  QToolTip::showText(globalPos, QString::fromStdString(text), button);
+  QToolTip::showText(globalPos, Shown(text), button);
   return true;
 }
 

@@ -25,10 +25,8 @@ double AverageRest(const CampaignState& c) {
   return static_cast<double>(c.restSum) / std::max(c.stageCount, 1);
 }
 
-std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "Stage %d/%d クリアー 次のStageへ", stage, stageCount);
-  return buffer;
+std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount, std::string_view format) {
+  return FillIn(format, {std::to_string(stage), std::to_string(stageCount)});
 }
 
 int CampaignScrolledPosition(int position, const DialogEvent& event, int minimum, int maximum) {

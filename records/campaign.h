@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "desktop/platform.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
@@ -34,9 +35,10 @@ StageOutcome EndStage(CampaignState& c, std::int32_t stage, double& score, int p
 double AverageScore(const CampaignState& c);
 double AverageRest(const CampaignState& c);
 
-inline constexpr std::string_view kStageFailedMessage = "クリアーできませんでした";
-// "Stage %d/%d クリアー 次のStageへ"
-std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount);
+inline constexpr std::string_view kStageFailedMessage = KOTARI_TEXT("クリアーできませんでした");
+inline constexpr std::string_view kStageClearedFormat = KOTARI_TEXT("Stage %1/%2 クリアー 次のStageへ");
+std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount,
+                                std::string_view format = kStageClearedFormat);
 
 // Dialog 143: the three values, their controls and ranges; it always opens at the start values.
 struct CampaignSetting {

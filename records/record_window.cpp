@@ -102,7 +102,8 @@ void HideRecordWindow(Platform& desktop, const RecordWindow& window) {
 void SetCampaignSummary(Platform& desktop, const RecordWindow& window, const CampaignSummary& summary) {
   if (window.handle == 0) return;
   desktop.SetControlText(window.handle, kScoreLine, CampaignScoreLine(summary));
-  desktop.SetControlText(window.handle, kStageLine, CampaignStageLine(summary));
+  desktop.SetControlText(window.handle, kStageLine,
+                         CampaignStageLine(summary, desktop.Translated(kCampaignStageFormat)));
 }
 
 std::string AskRecordName(Platform& desktop, int dialogId) {

@@ -36,11 +36,9 @@ std::string CampaignScoreLine(const CampaignSummary& c) {
          RecordValueText(c.restSum / cleared, 2);
 }
 
-std::string CampaignStageLine(const CampaignSummary& c) {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, "Stage No. %d/%d. 最大残りコマ数 %d. 乱数のタネ %d",
-                std::min(c.stage, c.stageCount), c.stageCount, c.cap, c.seed);
-  return buffer;
+std::string CampaignStageLine(const CampaignSummary& c, std::string_view format) {
+  return FillIn(format, {std::to_string(std::min(c.stage, c.stageCount)), std::to_string(c.stageCount),
+                         std::to_string(c.cap), std::to_string(c.seed)});
 }
 
 }  // namespace kotari

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "records/record_store.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
@@ -34,6 +35,8 @@ struct CampaignSummary {
 };
 // Empty up to stage 1, else the averages over the stages cleared so far.
 std::string CampaignScoreLine(const CampaignSummary& c);
-std::string CampaignStageLine(const CampaignSummary& c);
+inline constexpr std::string_view kCampaignStageFormat =
+    KOTARI_TEXT("Stage No. %1/%2. 最大残りコマ数 %3. 乱数のタネ %4");
+std::string CampaignStageLine(const CampaignSummary& c, std::string_view format = kCampaignStageFormat);
 
 }  // namespace kotari

@@ -1,4 +1,5 @@
 #include "resources/dialogs.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
@@ -6,8 +7,8 @@ namespace {
 const ControlDef kHistoryControls[] = {
     {kHistoryText, ControlKind::Edit, "", 7, 6, 146, 12, kReadOnly | kBorder | kAutoHScroll},
     {kHistoryScroll, ControlKind::ScrollBarH, "", 7, 23, 146, 10, kTabStop},
-    {1, ControlKind::DefaultButton, "OK", 30, 39, 44, 14, kTabStop},
-    {2, ControlKind::PushButton, "ｷｬﾝｾﾙ", 86, 39, 44, 14, kTabStop},
+    {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 30, 39, 44, 14, kTabStop},
+    {2, ControlKind::PushButton, KOTARI_TEXT("ｷｬﾝｾﾙ"), 86, 39, 44, 14, kTabStop},
 };
 }  // namespace
 

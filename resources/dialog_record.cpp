@@ -1,4 +1,5 @@
 #include "resources/dialogs.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
@@ -11,9 +12,9 @@ const ControlDef kRecordControls[] = {
     {1036, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
     {1035, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle},
     {1057, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle | kHidden},
-    {1061, ControlKind::PushButton, "High Score", 49, 111, 50, 14, kTabStop},
-    {1060, ControlKind::PushButton, "Rest", 108, 111, 50, 14, kTabStop},
-    {1, ControlKind::DefaultButton, "OK", 167, 111, 50, 14, kTabStop},
+    {1061, ControlKind::PushButton, KOTARI_TEXT("High Score"), 49, 111, 50, 14, kTabStop},
+    {1060, ControlKind::PushButton, KOTARI_TEXT("Rest"), 108, 111, 50, 14, kTabStop},
+    {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 167, 111, 50, 14, kTabStop},
 };
 
 const ControlDef kCampaignRecordControls[] = {
@@ -22,17 +23,23 @@ const ControlDef kCampaignRecordControls[] = {
     {1057, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle | kHidden},
     {1037, ControlKind::Edit, "", 7, 116, 214, 12, kReadOnly | kBorder | kAutoHScroll},
     {1051, ControlKind::Edit, "", 7, 137, 214, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1061, ControlKind::PushButton, "High Score", 43, 162, 50, 14, kTabStop},
-    {1060, ControlKind::PushButton, "Rest", 107, 162, 50, 14, kTabStop},
-    {1, ControlKind::DefaultButton, "OK", 171, 162, 50, 14, kTabStop},
+    {1061, ControlKind::PushButton, KOTARI_TEXT("High Score"), 43, 162, 50, 14, kTabStop},
+    {1060, ControlKind::PushButton, KOTARI_TEXT("Rest"), 107, 162, 50, 14, kTabStop},
+    {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 171, 162, 50, 14, kTabStop},
 };
 }  // namespace
 
 // The record windows: modeless, with a caption and no close box.
 const DialogTemplate kRecordDialog{
-    142, "Kotari32-Record", "ＭＳ ゴシック", 10, 225, 134, kRecordControls, true, false};
-const DialogTemplate kCampaignRecordDialog{
-    148,  "Kotari32-Campaign Mode Record", "ＭＳ ゴシック", 10, 229, 183, kCampaignRecordControls, true,
-    false};
+    142, KOTARI_TEXT("Kotari32-Record"), "ＭＳ ゴシック", 10, 225, 134, kRecordControls, true, false};
+const DialogTemplate kCampaignRecordDialog{148,
+                                           KOTARI_TEXT("Kotari32-Campaign Mode Record"),
+                                           "ＭＳ ゴシック",
+                                           10,
+                                           229,
+                                           183,
+                                           kCampaignRecordControls,
+                                           true,
+                                           false};
 
 }  // namespace kotari

@@ -1,24 +1,25 @@
 #include "resources/dialogs.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 
 namespace {
 const ControlDef kSoundControls[] = {
-    {1, ControlKind::DefaultButton, "OK", 186, 119, 50, 14, kTabStop},
-    {2, ControlKind::PushButton, "Cancel", 124, 119, 50, 14, kTabStop},
-    {1003, ControlKind::PushButton, "Change Folder", 62, 119, 50, 14, kTabStop},
-    {1028, ControlKind::PushButton, "TEST", 6, 119, 46, 14, kTabStop},
+    {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 186, 119, 50, 14, kTabStop},
+    {2, ControlKind::PushButton, KOTARI_TEXT("Cancel"), 124, 119, 50, 14, kTabStop},
+    {1003, ControlKind::PushButton, KOTARI_TEXT("Change Folder"), 62, 119, 50, 14, kTabStop},
+    {1028, ControlKind::PushButton, KOTARI_TEXT("TEST"), 6, 119, 46, 14, kTabStop},
     {1035, ControlKind::ListBox, "", 6, 35, 131, 58, kNotify | kTabStops | kBorder | kVScroll | kTabStop},
     {1027, ControlKind::ListBox, "", 138, 18, 98, 75, kNotify | kSorted | kBorder | kVScroll | kTabStop},
-    {1038, ControlKind::PushButton, "設定なし", 138, 96, 98, 13, kTabStop},
+    {1038, ControlKind::PushButton, KOTARI_TEXT("設定なし"), 138, 96, 98, 13, kTabStop},
     {1036, ControlKind::Edit, "", 6, 18, 131, 14, kReadOnly | kLowerCase | kAutoHScroll | kBorder | kTabStop},
-    {-1, ControlKind::Label, "Folder", 6, 7, 58, 11, kAlignLeft},
-    {-1, ControlKind::Label, "Wave File", 141, 7, 57, 11, kAlignLeft},
+    {-1, ControlKind::Label, KOTARI_TEXT("Folder"), 6, 7, 58, 11, kAlignLeft},
+    {-1, ControlKind::Label, KOTARI_TEXT("Wave File"), 141, 7, 57, 11, kAlignLeft},
 };
 }  // namespace
 
 // Select Sound: modeless, a caption without a close box.
-const DialogTemplate kSoundDialog{114,  "Select Sound", "ＭＳ Ｐゴシック", 9, 243, 142, kSoundControls,
-                                  true, false};
+const DialogTemplate kSoundDialog{
+    114, KOTARI_TEXT("Select Sound"), "ＭＳ Ｐゴシック", 9, 243, 142, kSoundControls, true, false};
 
 }  // namespace kotari

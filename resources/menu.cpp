@@ -1,6 +1,7 @@
 #include "resources/menu.h"
 
 #include "resources/command_ids.h"
+#include "resources/translatable.h"
 
 namespace kotari {
 namespace {
@@ -8,26 +9,26 @@ namespace {
 constexpr MenuItemDef kSeparator{0, "", {}, true};
 
 constexpr MenuItemDef kFileMenu[] = {
-    {cmd::New, "New(&N)\tCtrl+N", {}},      {cmd::Open, "Open(&O)\tCtrl+O", {}},
-    {cmd::Save, "Save(&S)\tCtrl+S", {}},    kSeparator,
-    {cmd::Bitmap, "Bitmap(&B)", {}},        kSeparator,
-    {cmd::Bgm, "BGM\tCtrl+B", {}},          {cmd::Sound, "Sound\tCtrl+M", {}},
-    {cmd::SelectSound, "Select Sound", {}}, kSeparator,
-    {cmd::Exit, "Exit(&X)\tCtrl+X", {}},
+    {cmd::New, KOTARI_TEXT("New(&N)\tCtrl+N"), {}},      {cmd::Open, KOTARI_TEXT("Open(&O)\tCtrl+O"), {}},
+    {cmd::Save, KOTARI_TEXT("Save(&S)\tCtrl+S"), {}},    kSeparator,
+    {cmd::Bitmap, KOTARI_TEXT("Bitmap(&B)"), {}},        kSeparator,
+    {cmd::Bgm, KOTARI_TEXT("BGM\tCtrl+B"), {}},          {cmd::Sound, KOTARI_TEXT("Sound\tCtrl+M"), {}},
+    {cmd::SelectSound, KOTARI_TEXT("Select Sound"), {}}, kSeparator,
+    {cmd::Exit, KOTARI_TEXT("Exit(&X)\tCtrl+X"), {}},
 };
 
 constexpr MenuItemDef kSheetSizeMenu[] = {
-    {cmd::SheetSmall, "Small(&S)\t(8x6)", {}},
-    {cmd::SheetNormal, "Normal(&N)\t(16x12)", {}},
-    {cmd::SheetLarge, "Large(&L)\t(24x18)", {}},
-    {cmd::SheetCustomize, "Customize(&C)", {}},
+    {cmd::SheetSmall, KOTARI_TEXT("Small(&S)\t(8x6)"), {}},
+    {cmd::SheetNormal, KOTARI_TEXT("Normal(&N)\t(16x12)"), {}},
+    {cmd::SheetLarge, KOTARI_TEXT("Large(&L)\t(24x18)"), {}},
+    {cmd::SheetCustomize, KOTARI_TEXT("Customize(&C)"), {}},
 };
 
 constexpr MenuItemDef kCellSizeMenu[] = {
-    {cmd::CellNormal, "Normal\t(32x32)", {}},
-    {cmd::CellSmall, "Small\t(16x16)", {}},
-    {cmd::CellVerySmall, "Very Small\t(8x8)", {}},
-    {cmd::CellMicro, "Micro\t(4x4)", {}},
+    {cmd::CellNormal, KOTARI_TEXT("Normal\t(32x32)"), {}},
+    {cmd::CellSmall, KOTARI_TEXT("Small\t(16x16)"), {}},
+    {cmd::CellVerySmall, KOTARI_TEXT("Very Small\t(8x8)"), {}},
+    {cmd::CellMicro, KOTARI_TEXT("Micro\t(4x4)"), {}},
 };
 
 constexpr MenuItemDef kNumberMenu[] = {
@@ -37,44 +38,47 @@ constexpr MenuItemDef kNumberMenu[] = {
 };
 
 constexpr MenuItemDef kSizeMenu[] = {
-    {0, "Sheet Size(&S)", kSheetSizeMenu},
-    {0, "Cell Size(&C)", kCellSizeMenu},
-    {0, "Number(&N)", kNumberMenu},
+    {0, KOTARI_TEXT("Sheet Size(&S)"), kSheetSizeMenu},
+    {0, KOTARI_TEXT("Cell Size(&C)"), kCellSizeMenu},
+    {0, KOTARI_TEXT("Number(&N)"), kNumberMenu},
 };
 
 constexpr MenuItemDef kCommandMenu[] = {
-    {cmd::SelectGame, "Select Game(&G)\tCtrl+G", {}},
-    {cmd::Campaign, "Campaign(&C)", {}},
+    {cmd::SelectGame, KOTARI_TEXT("Select Game(&G)\tCtrl+G"), {}},
+    {cmd::Campaign, KOTARI_TEXT("Campaign(&C)"), {}},
     kSeparator,
-    {cmd::Again, "Again(&A)\tCtrl+A", {}},
-    {cmd::Undo, "Undo(&U)\tCtrl+U", {}},
-    {cmd::Redo, "Redo(&R)\tCtrl+R", {}},
-    {cmd::Hint, "Hint(&H)\tCtrl+H", {}},
+    {cmd::Again, KOTARI_TEXT("Again(&A)\tCtrl+A"), {}},
+    {cmd::Undo, KOTARI_TEXT("Undo(&U)\tCtrl+U"), {}},
+    {cmd::Redo, KOTARI_TEXT("Redo(&R)\tCtrl+R"), {}},
+    {cmd::Hint, KOTARI_TEXT("Hint(&H)\tCtrl+H"), {}},
 };
 
 constexpr MenuItemDef kBarOptionMenu[] = {
-    {cmd::BarAuto, "Auto", {}},
-    {cmd::BarShift, "Shift", {}},
+    {cmd::BarAuto, KOTARI_TEXT("Auto"), {}},
+    {cmd::BarShift, KOTARI_TEXT("Shift"), {}},
 };
 
 // "Bar Option" must stay at position 4: it has no number and is greyed by position.
 constexpr MenuItemDef kOptionMenu[] = {
-    {cmd::ToolBar, "Tool Bar(&T)", {}},     {cmd::ScoreBar, "Score Bar(&S)", {}}, kSeparator,
-    {cmd::ScoreOption, "Score Option", {}}, {0, "Bar Option", kBarOptionMenu},
+    {cmd::ToolBar, KOTARI_TEXT("Tool Bar(&T)"), {}},
+    {cmd::ScoreBar, KOTARI_TEXT("Score Bar(&S)"), {}},
+    kSeparator,
+    {cmd::ScoreOption, KOTARI_TEXT("Score Option"), {}},
+    {0, KOTARI_TEXT("Bar Option"), kBarOptionMenu},
 };
 
 constexpr MenuItemDef kHelpMenu[] = {
-    {cmd::Help, "Help(&H)", {}},
-    {cmd::Version, "Version(&V)", {}},
+    {cmd::Help, KOTARI_TEXT("Help(&H)"), {}},
+    {cmd::Version, KOTARI_TEXT("Version(&V)"), {}},
 };
 
 constexpr MenuItemDef kMainMenu[] = {
-    {0, "File(&F)", kFileMenu},
-    {0, "Size(&S)", kSizeMenu},
-    {0, "Command(&C)", kCommandMenu},
-    {0, "Option(&O)", kOptionMenu},
-    {cmd::HighScore, "High Score(&V)", {}},  // a command right on the menu bar
-    {0, "Help(&H)", kHelpMenu},
+    {0, KOTARI_TEXT("File(&F)"), kFileMenu},
+    {0, KOTARI_TEXT("Size(&S)"), kSizeMenu},
+    {0, KOTARI_TEXT("Command(&C)"), kCommandMenu},
+    {0, KOTARI_TEXT("Option(&O)"), kOptionMenu},
+    {cmd::HighScore, KOTARI_TEXT("High Score(&V)"), {}},  // a command right on the menu bar
+    {0, KOTARI_TEXT("Help(&H)"), kHelpMenu},
 };
 
 constexpr AcceleratorDef kAccelerators[] = {

@@ -1,5 +1,7 @@
 #include "resources/strings.h"
 
+#include "resources/translatable.h"
+
 namespace kotari {
 namespace {
 
@@ -9,7 +11,8 @@ struct StringDef {
 };
 
 constexpr StringDef kStrings[] = {
-    {2, "High Score"}, {3, "Again"}, {4, "Undo"}, {5, "Redo"}, {6, "New"},
+    {2, KOTARI_TEXT("High Score")}, {3, KOTARI_TEXT("Again")}, {4, KOTARI_TEXT("Undo")},
+    {5, KOTARI_TEXT("Redo")},       {6, KOTARI_TEXT("New")},
 };
 
 }  // namespace

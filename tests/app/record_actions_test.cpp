@@ -154,6 +154,22 @@ TEST_F(RecordActionsTest, AFinishedGameEntersTheTablesAndSurvivesTheExit) {
   EXPECT_NE(ini.find("[Other]\r\nKeep=1\r\n"), std::string::npos) << ini;
 }
 
+// A typed letter the record file's code page lacks reaches the file as its nearest letter.
+TEST_F(RecordActionsTest, ANameWithLettersOutsideTheCodePageIsStoredInItsNearestForm) {
+  WriteEmptyPair();
+  StartSmall();
+  AnswerName("Zoë Tester", nullptr);
+  PlayBoardToItsEnd();
+  ASSERT_EQ(p.records.normalStore.highScores.size(), 1u);
+  EXPECT_EQ(p.records.normalStore.highScores[0].name, "Zoe Tester");
+  OnCommand(p, cmd::Exit);
+  const std::string ini = Ini();
+  EXPECT_NE(ini.find("[S8x6(5)]\r\nZoe Tester " + p.records.normalStore.highScores[0].stamp),
+            std::string::npos)
+      << ini;
+  EXPECT_EQ(ini.find('?'), std::string::npos) << ini;
+}
+
 TEST_F(RecordActionsTest, ScoreOptionLowersTheScoreByThePiecesLeft) {
   WriteEmptyPair();
   StartSmall();

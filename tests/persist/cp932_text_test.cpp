@@ -49,9 +49,23 @@ TEST(Cp932Text, BytesThatAreNoCharacterBecomeReplacementCharacters) {
   for (const TextCase& c : cases) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.what;
 }
 
-TEST(Cp932Text, CharactersWithoutACp932FormBecomeQuestionMarks) {
+// Letters code page 932 lacks are stored as the nearest letters it has, never as "?".
+TEST(Cp932Text, LettersWithoutACp932FormKeepTheirNearestForm) {
   const TextCase cases[] = {
-      {"euro sign", "1?", "1€"},
+      {"diaeresis", "Zoe Tester", "Zoë Tester"},
+      {"accents of every kind", "Angstrom naive cafe Dvorak Lodz", "Ångström naïve café Dvořák Łódź"},
+      {"one letter as two", "Strasse AEsir oeuvre", "Straße Æsir œuvre"},
+      {"Vietnamese", "Nguyen Thi Tuyet", "Nguyễn Thị Tuyết"},
+      {"Greek with tonos", "\x83\xA3\x83\xC9\x83\xC3\x83\xCB\x83\xC5", "Ελένη"},
+      {"beside kanji", "Zoe\x88\x9F", "Zoë亜"},
+      {"typographic space and dash", "a b-c", "a\u2009b\u2013c"},
+      {"euro sign", "1EUR", "1€"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << c.what;
+}
+
+TEST(Cp932Text, CharactersWithNoNearFormBecomeQuestionMarks) {
+  const TextCase cases[] = {
       {"hangul between kana", "\x82\xA0?\x82\xA2", "あ한い"},
       {"four-byte character is one mark", "?!", "😀!"},
       {"malformed byte", "a?b",

@@ -87,7 +87,10 @@ TEST_F(DialogBuilderTest, ControlsStandAtTheirDialogUnitPlaces) {
   EXPECT_LE(u.baseX, 8);
   EXPECT_GE(u.baseY, 12);
   EXPECT_LE(u.baseY, 17);
-  EXPECT_EQ(QFontInfo(dialog->font()).family(), QStringLiteral("IPAPGothic"));
+  // The font library names the family in the desktop's language.
+  const QString family = QFontInfo(dialog->font()).family();
+  EXPECT_TRUE(family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPA Pゴシック"))
+      << family.toStdString();
   EXPECT_EQ(dialog->size(), QSize(Scaled(160, u.baseX, 4), Scaled(100, u.baseY, 8)));
 
   for (const ControlDef& def : kControls) {
