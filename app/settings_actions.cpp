@@ -157,10 +157,9 @@ void Shutdown(Program& p) {
   const bool records = SaveRecordStores(p);
   // Once, whichever writes failed; the file on disk is as it was.
   if (settings != SettingsWriteResult::Written || !records) {
-    PlayEventSound(p, SoundEvent::Message);
-    p.platform.ShowMessageBox(
-        settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
-        KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
+    ShowMessage(
+        p, settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
+        KOTARI_TEXT("Kotari32-Error"));
   }
   // The check was saved above, so the music comes back at the next start.
   if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {
