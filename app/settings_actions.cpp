@@ -133,16 +133,13 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   p.platform.PlaceWindow(std::min(v.FormLeft, kFarthestPlace), std::min(v.FormTop, kFarthestPlace),
                          cellSize * columns, cellSize * rows);
   SetSheetSize(p, columns, rows);
-
-  p.fileDialog.fileText = v.Bitmap;
 }
 
 void LoadSettings(Program& p) {
   const SettingsValues v = ReadSettingsValues(ReadSettingsFile(SettingsPath(p)), p.shell.startDirectory);
   ApplySettings(p, v);
   // The picture comes last: with no game kind yet, it starts the first game.
-  const std::string bitmap = p.fileDialog.fileText;
-  ApplyTileBitmap(p, bitmap);
+  ApplyTileBitmap(p, v.Bitmap);
 }
 
 SettingsWriteResult SaveSettings(Program& p) {
