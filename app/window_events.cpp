@@ -104,7 +104,7 @@ void OnKillFocus(Program& p) {
   DropWaitingRemoval(p);
 }
 
-// Palettes are computed but a true-colour display has nothing to realise.
+// Activation itself changes nothing; its scope shows what changed meanwhile.
 void OnActivate(Program& p, bool) { MessageScope scope(p); }
 
 void OnPaint(Program& p, const Rect& update) {
