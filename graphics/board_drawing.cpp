@@ -192,7 +192,7 @@ Rect PlotFrame(Surface& s, int x, int y, int w, int h, FrameStyle style) {
 }
 
 Rect PlotBoardFrame(Surface& s, const Geometry& g, int y0) {
-  return PlotFrame(s, 1, y0 - 1, g.CellSize * g.SheetSizeX + 1, g.CellSize * g.SheetSizeY + 1,
+  return PlotFrame(s, kBoardLeft - 1, y0 - 1, g.CellSize * g.SheetSizeX + 1, g.CellSize * g.SheetSizeY + 1,
                    FrameStyle::Sunken);
 }
 
