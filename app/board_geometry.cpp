@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
+#include "engine/board_limits.h"
 #include "graphics/tile_sheet.h"
 
 namespace kotari {
@@ -48,8 +49,8 @@ bool SetSheetSize(Program& p, int columns, int rows) {
   // index the board with these.
   // Pixel sizes in 64 bits: a count read from a file may be anything.
   const std::int64_t width = std::int64_t{columns} * c, height = std::int64_t{rows} * c;
-  g.SheetSizeX = std::max(1, width > 800 ? 800 / c : columns);
-  g.SheetSizeY = std::max(1, height > 640 ? 640 / c : rows);
+  g.SheetSizeX = std::max(1, width > kMaxBoardWidth ? kMaxBoardWidth / c : columns);
+  g.SheetSizeY = std::max(1, height > kMaxBoardHeight ? kMaxBoardHeight / c : rows);
   const int chosen = SheetItemFor(width, height);
   for (int id = cmd::SheetSmall; id <= cmd::SheetCustomize; ++id) {
     const bool was = IsMenuChecked(p, id);

@@ -32,7 +32,6 @@ void DrawBoardFrame(Program& p, int y0) { Show(p, PlotBoardFrame(p.graphics.clie
 
 void RepaintAll(Program& p) {
   if (!p.graphics.hasTileBitmap) return;
-  // Selecting the palette is a no-op on a true-colour display.
   const int y0 = BoardTop(p);
   DrawBoardFrame(p, y0);
   DrawScoreLegend(p, y0);

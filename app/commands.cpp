@@ -88,7 +88,7 @@ void SwapBarOption(Program& p) {
 
 }  // namespace
 
-void RunCommand(Program& p, int command) {
+bool RunCommand(Program& p, int command) {
   switch (command) {
     case cmd::ToolBar:
       ToolBarCommand(p);
@@ -190,8 +190,9 @@ void RunCommand(Program& p, int command) {
       Shutdown(p);
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 void MenuFixUp(Program& p) {

@@ -4,8 +4,8 @@
 namespace kotari {
 struct Program;
 
-// Runs one command; an unknown number does nothing.
-void RunCommand(Program& p, int command);
+// Runs one command; an unknown number does nothing and answers false.
+bool RunCommand(Program& p, int command);
 // Brings "Bar Option" back into a consistent state; runs after every command.
 void MenuFixUp(Program& p);
 

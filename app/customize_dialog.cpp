@@ -9,6 +9,7 @@
 #include "app/play.h"
 #include "app/program.h"
 #include "app/scroll_rule.h"
+#include "engine/board_limits.h"
 #include "resources/dialogs.h"
 
 namespace kotari {
@@ -19,11 +20,11 @@ struct Range {
 };
 Range ColumnRange(const Program& p) {
   const int c = p.game.geometry.CellSize;
-  return {256 / c, 800 / c};
+  return {kMinBoardWidth / c, kMaxBoardWidth / c};
 }
 Range RowRange(const Program& p) {
   const int c = p.game.geometry.CellSize;
-  return {192 / c, 640 / c};
+  return {kMinBoardHeight / c, kMaxBoardHeight / c};
 }
 
 void ShowSizeText(Program& p, DialogHandle dialog) {

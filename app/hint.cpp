@@ -15,6 +15,7 @@
 #include "app/window_events.h"
 #include "engine/board_limits.h"
 #include "engine/move_flow.h"
+#include "graphics/board_drawing.h"
 #include "resources/command_ids.h"
 #include "solver/search.h"
 
@@ -57,7 +58,7 @@ void ShowFound(Program& p, std::uint64_t generation, int column, int row, std::i
   const Selection& s = game.selection;
   const int cell = CellPixels(game);
   p.platform.SetScoreBarText(5, std::to_string(s.size));
-  p.platform.ShowTip(2 + (s.right + 1) * cell, BoardTop(p) + s.top * cell, HintTip(score, final));
+  p.platform.ShowTip(kBoardLeft + (s.right + 1) * cell, BoardTop(p) + s.top * cell, HintTip(score, final));
 }
 
 // What the search and its watcher share: when the best line was last bettered, whether the

@@ -8,6 +8,7 @@
 #include "app/play.h"
 #include "app/program.h"
 #include "engine/board_limits.h"
+#include "graphics/board_drawing.h"
 
 namespace kotari {
 namespace {
@@ -78,13 +79,13 @@ void DrawCursorFrame(Program& p) {
   if (!cursor.shown || !BoardInPlay(p) || !OnBoard(p.game, cursor.column, cursor.row)) return;
   const GameState& game = p.game;
   const int cell = CellPixels(game), y0 = BoardTop(p);
-  const int left = 2 + cursor.column * cell, top = y0 + cursor.row * cell;
+  const int left = kBoardLeft + cursor.column * cell, top = y0 + cursor.row * cell;
   // A black ring with a white one inside: seen on every picture. Inside a cell of 4 pixels the
   // two rings would leave nothing of its colour, so there they lie around it.
   const bool around = cell < 8;
   const int outset = around ? 2 : 0;
   Surface& s = p.graphics.client;
-  const Rect board{2, y0, 2 + BoardColumns(game) * cell, y0 + BoardRows(game) * cell};
+  const Rect board{kBoardLeft, y0, kBoardLeft + BoardColumns(game) * cell, y0 + BoardRows(game) * cell};
   auto plot = [&](int x, int y, std::uint32_t colour) {
     if (x >= board.left && y >= board.top && x < board.right && y < board.bottom && x < s.width &&
         y < s.height)

@@ -172,13 +172,14 @@ void DrawScoreLegend(Program& p, int y0) {
   const int y = bandTop + 1;
   const auto& edges = p.shell.scoreBarEdges;
   if (p.game.kind == GameKind::Path) {
-    DrawLegendIcon(p, 4, y, 0, 512, 20);
+    DrawLegendIcon(p, 4, y, 0, kLegendStripY, 20);
   } else {
     const int colours = std::clamp<int>(g.CellNo, 0, 5);
-    for (int k = 0; k < colours; ++k) DrawLegendIcon(p, k == 0 ? 4 : edges[k - 1] + 4, y, 20 * k, 512, 20);
+    for (int k = 0; k < colours; ++k)
+      DrawLegendIcon(p, k == 0 ? 4 : edges[k - 1] + 4, y, 20 * k, kLegendStripY, 20);
   }
-  DrawLegendIcon(p, edges[4] + 4, y, 0, 532, 20);   // pointing hand over the selection part
-  DrawLegendIcon(p, edges[5] + 4, y, 20, 532, 40);  // SCORE label over the score part
+  DrawLegendIcon(p, edges[4] + 4, y, 0, kLabelStripY, 20);   // pointing hand over the selection part
+  DrawLegendIcon(p, edges[5] + 4, y, 20, kLabelStripY, 40);  // SCORE label over the score part
   p.platform.Invalidate({0, bandTop, width, bandTop + kLegendBandHeight});
 }
 

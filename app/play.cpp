@@ -93,9 +93,8 @@ void StartGame(Program& p, bool again) {
 
 void RetryPrompt(Program& p) {
   SyncBoard(p);
-  PlayEventSound(p, SoundEvent::Message);
   const MessageBoxAnswer answer =
-      p.platform.ShowMessageBox(KOTARI_TEXT("同じ面でやり直しますか？"), "Kotari32", MessageBoxKind::YesNo);
+      ShowMessage(p, KOTARI_TEXT("同じ面でやり直しますか？"), "Kotari32", MessageBoxKind::YesNo);
   MoveHistory& history = p.game.history;
   if (answer == MessageBoxAnswer::Yes) {
     // Never below 0: every move may have been taken back since the game ended.

@@ -125,8 +125,7 @@ void EndCampaignStage(Program& p) {
   const int left = Rest(p.game.board);
   switch (EndStage(r.campaign, p.game.GameNumber, p.game.score, left, IsMenuChecked(p, cmd::ScoreOption))) {
     case StageOutcome::Failed:
-      PlayEventSound(p, SoundEvent::Message);
-      p.platform.ShowMessageBox(p.platform.Translated(kStageFailedMessage), "Kotari32", MessageBoxKind::Ok);
+      ShowMessage(p, p.platform.Translated(kStageFailedMessage), "Kotari32");
       StartGame(p, true);
       break;
     case StageOutcome::Cleared:

@@ -21,10 +21,7 @@
 namespace kotari {
 namespace {
 
-void ShowError(Program& p, const char* text) {
-  PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(text, KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
-}
+void ShowError(Program& p, const char* text) { ShowMessage(p, text, KOTARI_TEXT("Kotari32-Error")); }
 
 // A file that is no board of the game: the message, then a new game, which forgets the file.
 void RefuseSavedGame(Program& p) {
@@ -123,8 +120,7 @@ void SaveGame(Program& p) {
                      : KOTARI_TEXT("ゲームを保存できません"));
     return;
   }
-  PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(KOTARI_TEXT("Save終了"), "Kotari32", MessageBoxKind::Ok);
+  ShowMessage(p, KOTARI_TEXT("Save終了"), "Kotari32");
 }
 
 }  // namespace kotari

@@ -9,19 +9,13 @@
 #include "app/record_actions.h"
 #include "app/sound_actions.h"
 #include "app/tile_picture.h"
+#include "engine/board_limits.h"
 #include "persist/file_dialog.h"
 #include "persist/settings_file.h"
 #include "resources/translatable.h"
 
 namespace kotari {
 namespace {
-
-int SnapCellSize(int n) {
-  if (n < 5) return 4;
-  if (n <= 8) return 8;
-  if (n <= 16) return 16;
-  return 32;
-}
 
 constexpr const char* kTemporaryFileMessage = KOTARI_TEXT("一時ファイルが作成できません");
 constexpr const char* kSettingsNotSavedMessage = KOTARI_TEXT("設定を保存できません");
@@ -127,8 +121,8 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   colours = std::clamp(colours, 3, std::max(3, p.graphics.OfferedColours));
   if (const int item = ColourCountItem(colours)) SetMenuCheck(p, item, true);
 
-  if (cellSize * columns < 256) columns = 256 / cellSize;
-  if (cellSize * rows < 192) rows = 192 / cellSize;
+  if (cellSize * columns < kMinBoardWidth) columns = kMinBoardWidth / cellSize;
+  if (cellSize * rows < kMinBoardHeight) rows = kMinBoardHeight / cellSize;
   g.CellSize = cellSize;
   g.CellNo = static_cast<std::int8_t>(colours);
   g.SheetSizeX = columns;
@@ -139,16 +133,13 @@ void ApplySettings(Program& p, const SettingsValues& v) {
   p.platform.PlaceWindow(std::min(v.FormLeft, kFarthestPlace), std::min(v.FormTop, kFarthestPlace),
                          cellSize * columns, cellSize * rows);
   SetSheetSize(p, columns, rows);
-
-  p.fileDialog.fileText = v.Bitmap;
 }
 
 void LoadSettings(Program& p) {
   const SettingsValues v = ReadSettingsValues(ReadSettingsFile(SettingsPath(p)), p.shell.startDirectory);
   ApplySettings(p, v);
   // The picture comes last: with no game kind yet, it starts the first game.
-  const std::string bitmap = p.fileDialog.fileText;
-  ApplyTileBitmap(p, bitmap);
+  ApplyTileBitmap(p, v.Bitmap);
 }
 
 SettingsWriteResult SaveSettings(Program& p) {
@@ -163,10 +154,9 @@ void Shutdown(Program& p) {
   const bool records = SaveRecordStores(p);
   // Once, whichever writes failed; the file on disk is as it was.
   if (settings != SettingsWriteResult::Written || !records) {
-    PlayEventSound(p, SoundEvent::Message);
-    p.platform.ShowMessageBox(
-        settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
-        KOTARI_TEXT("Kotari32-Error"), MessageBoxKind::Ok);
+    ShowMessage(
+        p, settings == SettingsWriteResult::TempNotCreated ? kTemporaryFileMessage : kSettingsNotSavedMessage,
+        KOTARI_TEXT("Kotari32-Error"));
   }
   // The check was saved above, so the music comes back at the next start.
   if (IsMenuChecked(p, cmd::Bgm) && FileExists(p.sound.MusicPath)) {

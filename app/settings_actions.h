@@ -10,8 +10,8 @@ enum class SettingsWriteResult;
 // ends with the first game.
 void LoadSettings(Program& p);
 // Applies read values in the order the start-up needs (bars before the window is placed,
-// music before the sound mark) and leaves the picture's path in the shared path text;
-// LoadSettings then applies the picture, which starts the first game.
+// music before the sound mark), all but the picture: LoadSettings applies that last, which
+// starts the first game.
 void ApplySettings(Program& p, const SettingsValues& v);
 // Rewrites the settings sections of Kotari.ini from the program's state, keeping every other
 // line.

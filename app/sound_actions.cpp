@@ -33,11 +33,15 @@ void OpenSoundDialog(Program& p) {
                                    [&p] { PauseMusic(p); }, [&p] { ResumeMusic(p); }});
 }
 
+MessageBoxAnswer ShowMessage(Program& p, const std::string& text, const std::string& caption,
+                             MessageBoxKind kind) {
+  PlayEventSound(p, SoundEvent::Message);
+  return p.platform.ShowMessageBox(text, caption, kind);
+}
+
 void StartMusic(Program& p) {
   if (StartMusicOn(p.platform, p.sound.MusicPath)) return;
-  PlayEventSound(p, SoundEvent::Message);
-  p.platform.ShowMessageBox(KOTARI_TEXT("MIDIファイルを再生できません"), KOTARI_TEXT("Kotari32-Error"),
-                            MessageBoxKind::Ok);
+  ShowMessage(p, KOTARI_TEXT("MIDIファイルを再生できません"), KOTARI_TEXT("Kotari32-Error"));
   SetMenuCheck(p, cmd::Bgm, false);
 }
 

@@ -66,14 +66,14 @@ bool BuildTileSheet(Program& p, const std::string* path) {
     std::optional<TileBitmapData> loaded =
         LoadDib(*path, [](const DibInfo& header) { return ShapeOf(header).layout != SheetLayout::None; });
     if (loaded && TakePicture(p.graphics, std::move(*loaded))) {
-      p.graphics.layout = KindFromShape(p, *ReadDibInfo(p.graphics.TileBitmap));
+      p.graphics.layout = KindFromShape(p, p.graphics.pictureHeader);
       if (p.graphics.layout == SheetLayout::None) DropPicture(p.graphics);
     }
   }
   if (p.graphics.layout == SheetLayout::None) {
     std::optional<TileBitmapData> builtin = LoadDib(kDefaultTiles);
     if (builtin && TakePicture(p.graphics, std::move(*builtin)))
-      p.graphics.layout = KindFromShape(p, *ReadDibInfo(p.graphics.TileBitmap));
+      p.graphics.layout = KindFromShape(p, p.graphics.pictureHeader);
     if (p.graphics.layout == SheetLayout::None) {
       // Without the built-in tiles there is nothing to draw, but the game keeps the rules of
       // the picture it stands for: a five-colour cluster game.
@@ -84,7 +84,6 @@ bool BuildTileSheet(Program& p, const std::string* path) {
     }
   }
   p.game.kind = KindOf(p.graphics.layout);
-  p.graphics.palette = MakeTilePalette(p.graphics);
   DrawTileSheet(p.graphics, p.game.geometry.CellSize);
   return p.graphics.hasTileBitmap;
 }

@@ -17,6 +17,7 @@
 #include "app/sound_actions.h"
 #include "app/undo_redo.h"
 #include "engine/random.h"
+#include "graphics/board_drawing.h"
 #include "resources/strings.h"
 
 namespace kotari {
@@ -45,14 +46,13 @@ class MessageScope {
   bool raised_;
 };
 
-constexpr int kTileFaceRows = 532;  // the rows below hold images the tile picture places there
-
 }  // namespace
 
 void StartUp(Program& p) {
   Surface& sheet = p.graphics.TileSheet;
   sheet.Resize(kTileSheetWidth, kTileSheetHeight, kBlack);
-  for (int y = 0; y < kTileFaceRows; ++y) std::fill(sheet.Row(y), sheet.Row(y) + sheet.width, kButtonFace);
+  // The rows from the label strip down hold images the tile picture places there.
+  for (int y = 0; y < kLabelStripY; ++y) std::fill(sheet.Row(y), sheet.Row(y) + sheet.width, kButtonFace);
   const Rect client = p.platform.ClientRect();
   p.graphics.client.Resize(client.Width(), client.Height(), kButtonFace);
 
@@ -68,8 +68,8 @@ void StartUp(Program& p) {
 // the pointer's one question (after a finished game) comes while no animation runs.
 void OnMouseMove(Program& p, int x, int y, unsigned keys) {
   MessageScope scope(p, false);
-  CursorFollowsMouse(p, x - 2, y - BoardTop(p));
-  HoverAt(p, x - 2, y - BoardTop(p), keys);
+  CursorFollowsMouse(p, x - kBoardLeft, y - BoardTop(p));
+  HoverAt(p, x - kBoardLeft, y - BoardTop(p), keys);
 }
 
 void OnGameKey(Program& p, GameKey key) {
@@ -79,7 +79,7 @@ void OnGameKey(Program& p, GameKey key) {
 
 void OnLeftButtonUp(Program& p, int x, int y) {
   MessageScope scope(p, false);
-  ClickAt(p, x - 2, y - BoardTop(p));
+  ClickAt(p, x - kBoardLeft, y - BoardTop(p));
 }
 
 void OnRightButtonDown(Program& p, int, int) {
@@ -104,7 +104,7 @@ void OnKillFocus(Program& p) {
   DropWaitingRemoval(p);
 }
 
-// Palettes are computed but a true-colour display has nothing to realise.
+// Activation itself changes nothing; its scope shows what changed meanwhile.
 void OnActivate(Program& p, bool) { MessageScope scope(p); }
 
 void OnPaint(Program& p, const Rect& update) {

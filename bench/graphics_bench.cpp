@@ -8,6 +8,7 @@
 #include "app/hover.h"
 #include "app/program.h"
 #include "app/tile_picture.h"
+#include "engine/board_limits.h"
 #include "engine/selection.h"
 #include "graphics/bmp_writer.h"
 #include "graphics/tile_sheet.h"
@@ -26,7 +27,7 @@ struct LargestBoard {
   Program p{desktop};
   explicit LargestBoard(int cellSize = 4) {
     p.game.kind = GameKind::Cluster;
-    p.game.geometry = {800 / cellSize, 640 / cellSize, cellSize, 5};
+    p.game.geometry = {kMaxBoardWidth / cellSize, kMaxBoardHeight / cellSize, cellSize, 5};
     CreateTileSheet(p.graphics);
     BuildTileSheet(p, nullptr);
     ScaleTilesToCell(p.graphics, cellSize);

@@ -7,6 +7,18 @@
 
 namespace kotari {
 
+// The board in pixels (cell size times cells) is kept within these.
+constexpr int kMinBoardWidth = 256, kMaxBoardWidth = 800;
+constexpr int kMinBoardHeight = 192, kMaxBoardHeight = 640;
+
+// A cell size asked for, from a setting or a file, as the nearest offered one at or above it.
+constexpr int SnapCellSize(int n) {
+  if (n > 16) return 32;
+  if (n > 8) return 16;
+  if (n > 4) return 8;
+  return 4;
+}
+
 inline int BoardColumns(const GameState& game) {
   return std::clamp<int>(game.geometry.SheetSizeX, 1, kMaxColumns);
 }

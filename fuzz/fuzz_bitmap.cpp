@@ -15,7 +15,6 @@ kotari::GraphicsState& Graphics() {
   static kotari::GraphicsState* graphics = [] {
     auto* g = new kotari::GraphicsState;
     kotari::CreateTileSheet(*g);
-    g->displayPlanes = 8;  // so 256-colour pictures make their palette
     return g;
   }();
   return *graphics;
@@ -42,11 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<TileBitmapData> loaded = LoadDibFromBytes(
       bytes, [](const DibInfo& header) { return ShapeOf(header).layout != SheetLayout::None; });
   if (!loaded || !TakePicture(g, std::move(*loaded))) return 0;
-  const PictureShape shape = ShapeOf(*ReadDibInfo(g.TileBitmap));
+  const PictureShape shape = ShapeOf(g.pictureHeader);
   g.layout = shape.layout;
   g.OfferedColours = shape.offeredColours;
   g.FrameCount = shape.frameCount;
-  g.palette = MakeTilePalette(g);
   // The cell sizes come from the file's length, so the bytes themselves stay a plain picture;
   // animated pictures are always drawn at 32, as the game sets it for them.
   static constexpr int kCellSizes[] = {32, 16, 8, 4};

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/settings_actions.h"
 #include "desktop/null_platform.h"
+#include "engine/board_limits.h"
 #include "persist/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kotari::ApplySettings(*p, values);
   const kotari::Geometry& g = p->game.geometry;
   if (g.SheetSizeX < 1 || g.SheetSizeX > kotari::kMaxColumns || g.SheetSizeY < 1 ||
-      g.SheetSizeY > kotari::kMaxRows || g.CellSize * g.SheetSizeX > 800 || g.CellSize * g.SheetSizeY > 640)
+      g.SheetSizeY > kotari::kMaxRows || g.CellSize * g.SheetSizeX > kotari::kMaxBoardWidth ||
+      g.CellSize * g.SheetSizeY > kotari::kMaxBoardHeight)
     std::abort();
   delete p;
   return 0;

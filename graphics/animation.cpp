@@ -20,8 +20,8 @@ Rect DrawFrame(GraphicsState& g, const GameState& game, int frame, int y0, RowOf
       const std::uint8_t cell = game.board.at(i, j);
       if (!IsSelected(cell)) continue;
       g.view.shown[i * kColumnStride + j] = CellLook(game, cell);
-      changed = Union(changed,
-                      CopyFromSheet(g, 32 * frame, rowOf(cell & kContentMask), c, c, 2 + i * c, y0 + j * c));
+      changed = Union(changed, CopyFromSheet(g, 32 * frame, rowOf(cell & kContentMask), c, c,
+                                             kBoardLeft + i * c, y0 + j * c));
     }
   return changed;
 }

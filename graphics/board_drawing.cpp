@@ -86,8 +86,8 @@ CellCopier::CellCopier(GraphicsState& g, const GameState& game, int y0, int endC
     : g_(g), game_(game), y0_(y0), cellSize_(game.geometry.CellSize) {
   const int c = cellSize_;
   const Surface& sheet = g.TileSheet;
-  fast_ = (c == 32 || c == 16 || c == 8 || c == 4) && y0 >= 0 && 2 + endColumn * c <= g.client.width &&
-          y0 + endRow * c <= g.client.height;
+  fast_ = (c == 32 || c == 16 || c == 8 || c == 4) && y0 >= 0 &&
+          kBoardLeft + endColumn * c <= g.client.width && y0 + endRow * c <= g.client.height;
   for (int b = 0; b < 256; ++b) {
     look_[b] = CellLook(game, static_cast<std::uint8_t>(b));
     drawn_[b] = DrawnLook(game, static_cast<std::uint8_t>(b));
@@ -106,7 +106,7 @@ Rect CellCopier::Copy(int column, int row) {
 Rect CellCopier::CopyPixels(int column, int row) {
   const std::uint8_t cell = game_.board.at(column, row);
   const int c = cellSize_;
-  const int x = 2 + column * c, y = y0_ + row * c;
+  const int x = kBoardLeft + column * c, y = y0_ + row * c;
   if (!fast_) {
     const SourceSquare s = CellSource(game_, look_[cell]);
     return CopyFromSheet(g_, s.x, s.y, s.size, s.size, x, y);
@@ -143,7 +143,7 @@ Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int
     const std::size_t* offset = copier.Offsets();
     const Board& board = game.board;
     for (int j = firstRow; j < endRow; ++j) {
-      std::uint32_t* row = g.client.Row(y0 + j * c) + 2;
+      std::uint32_t* row = g.client.Row(y0 + j * c) + kBoardLeft;
       for (int i = firstColumn; i < endColumn; ++i) {
         const std::uint32_t* from = base + offset[board.at(i, j)];
         std::uint32_t* to = row + i * c;
@@ -167,7 +167,8 @@ Rect CopyCellBlock(GraphicsState& g, const GameState& game, int firstColumn, int
     }
     for (int j = firstRow; j < endRow; ++j) shown[j] = drawn[cells[j]];
   }
-  return ClipTo(g.client, {2 + firstColumn * c, y0 + firstRow * c, 2 + endColumn * c, y0 + endRow * c});
+  return ClipTo(g.client, {kBoardLeft + firstColumn * c, y0 + firstRow * c, kBoardLeft + endColumn * c,
+                           y0 + endRow * c});
 }
 
 Rect CopyAllCells(GraphicsState& g, const GameState& game, int y0) {
@@ -191,7 +192,7 @@ Rect PlotFrame(Surface& s, int x, int y, int w, int h, FrameStyle style) {
 }
 
 Rect PlotBoardFrame(Surface& s, const Geometry& g, int y0) {
-  return PlotFrame(s, 1, y0 - 1, g.CellSize * g.SheetSizeX + 1, g.CellSize * g.SheetSizeY + 1,
+  return PlotFrame(s, kBoardLeft - 1, y0 - 1, g.CellSize * g.SheetSizeX + 1, g.CellSize * g.SheetSizeY + 1,
                    FrameStyle::Sunken);
 }
 

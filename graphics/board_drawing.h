@@ -22,7 +22,10 @@ struct SourceSquare {
 constexpr bool ShowsHighlight(std::uint8_t cell) { return IsSelected(cell) && cell != SelectedFlag; }
 SourceSquare CellSource(const GameState& game, std::uint8_t cell);
 
-// Copies cells of the board to the client, the top-left cell at (2, y0), each as its look (see
+// The client column where the board's first column starts.
+constexpr int kBoardLeft = 2;
+
+// Copies cells of the board to the client, the top-left cell at (kBoardLeft, y0), each as its look (see
 // CellLook); the board view notes what each copied cell now shows. When every square of the
 // sheet a look can take and the whole area of cells given lie inside both surfaces, the
 // clipping is settled once and each cell is a plain copy of rows.

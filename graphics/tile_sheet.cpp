@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "graphics/dib_layout.h"
 #include "graphics/stretch.h"
 
 namespace kotari {
@@ -151,33 +150,19 @@ GameKind KindOf(SheetLayout layout) {
 
 // Takes a loaded picture as the current one; false when it cannot be decoded.
 bool TakePicture(GraphicsState& g, TileBitmapData&& data) {
-  std::optional<Surface> decoded = DecodeDib(data.bytes);
+  const std::optional<DibInfo> header = ReadDibInfo(data.bytes);
+  std::optional<Surface> decoded = header ? DecodeDib(data.bytes) : std::nullopt;
   if (!decoded) return false;
-  g.TileBitmap = std::move(data.bytes);
+  g.pictureHeader = *header;
   g.picture = std::move(*decoded);
   g.hasTileBitmap = true;
   return true;
 }
 
 void DropPicture(GraphicsState& g) {
-  g.TileBitmap.clear();
+  g.pictureHeader = DibInfo{};
   g.picture = Surface{};
   g.hasTileBitmap = false;
-}
-
-std::optional<LogicalPalette> MakeTilePalette(const GraphicsState& g) {
-  if (!g.hasTileBitmap || g.displayPlanes >= 16) return std::nullopt;
-  std::optional<DibInfo> info = ReadDibInfo(g.TileBitmap);
-  if (!info || DibColourCount(*info) != 256) return std::nullopt;
-  const std::size_t table = DibTableOffset(*info);
-  if (table + 256 * 4 > g.TileBitmap.size()) return std::nullopt;
-  LogicalPalette palette;
-  palette.entries.resize(256);
-  for (std::size_t i = 0; i < 256; ++i) {
-    const std::uint8_t* e = g.TileBitmap.data() + table + 4 * i;
-    palette.entries[i] = {e[2], e[1], e[0], e[3]};
-  }
-  return palette;
 }
 
 void DrawTileSheet(GraphicsState& g, int cellSize) {

@@ -27,8 +27,6 @@ GameKind KindOf(SheetLayout layout);
 // Takes a loaded picture as the current one; false when it cannot be decoded.
 bool TakePicture(GraphicsState& g, TileBitmapData&& data);
 void DropPicture(GraphicsState& g);
-// A 256-entry palette for a 256-colour picture on a display with fewer than 16 planes.
-std::optional<LogicalPalette> MakeTilePalette(const GraphicsState& g);
 // Draws the tile area at the cell size and the legend strip from the current picture (when
 // there is one), then the SCORE label strip.
 void DrawTileSheet(GraphicsState& g, int cellSize);

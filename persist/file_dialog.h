@@ -10,8 +10,7 @@ struct FileDialogState {
   std::string filterName;     // display name of the one filter, e.g. "Bitmap"
   std::string filterPattern;  // e.g. "*.bmp" or "*.mid;*.rmi"
   int filterIndex = 1;
-  // The proposed name going in, the chosen full path coming out. Also the shared path text
-  // from which ApplyTileBitmap takes the tile-bitmap path.
+  // The proposed name going in, the chosen full path coming out.
   std::string fileText;
   std::string initialFolder;
   bool fileMustExist = true;

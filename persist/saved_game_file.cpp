@@ -6,13 +6,11 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/board_limits.h"
 #include "engine/board_text.h"
 
 namespace kotari {
 namespace {
-
-constexpr int kMinBoardWidth = 256, kMaxBoardWidth = 800;
-constexpr int kMinBoardHeight = 192, kMaxBoardHeight = 640;
 
 // Splits bytes into lines at LF; a CR before the LF (or at the very end) is not part of it.
 class Lines {
@@ -69,13 +67,6 @@ double LeadingNumber(std::string_view s) {
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || !std::isfinite(value)) return 0;
   return negative ? -value : value;
-}
-
-int SnapCellSize(int n) {
-  if (n > 16) return 32;
-  if (n > 8) return 16;
-  if (n > 4) return 8;
-  return 4;
 }
 
 // "0"-"9" and "a"-"f"; anything else is no cell.

@@ -23,16 +23,13 @@
 #include "qt/template_dialog.h"
 #include "qt/tool_bar.h"
 #include "qt/translation.h"
+#include "qt/utf8_text.h"
 #include "qt/wave_player.h"
 #include "resources/menu.h"
 
 namespace kotari::qt {
 namespace {
 
-QString Utf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 }  // namespace

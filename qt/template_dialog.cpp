@@ -20,16 +20,13 @@
 #include "qt/tab_stop_delegate.h"
 #include "qt/translation.h"
 #include "qt/tree_view_control.h"
+#include "qt/utf8_text.h"
 #include "sound/folder_listing.h"
 
 namespace kotari::qt {
 namespace {
 
 constexpr const char* kSortedProperty = "kotariSorted";  // set on the lists of a kSorted control
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment LabelAlignment(std::uint32_t style) {
   if (style & kAlignCenter) return Qt::AlignHCenter | Qt::AlignTop;

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "graphics/surface.h"
+#include "qt/utf8_text.h"
 #include "resources/dialog_template.h"
 
 namespace kotari::qt {
@@ -68,8 +69,7 @@ void TreeViewControl::Add(TreeItem parent, std::span<const TreeItemDef> defs) {
   made.reserve(static_cast<qsizetype>(defs.size()));
   for (const TreeItemDef& def : defs) {
     if (def.id == 0 || items_.count(def.id)) continue;
-    auto* item =
-        new QTreeWidgetItem(QStringList{QString::fromUtf8(def.text.data(), qsizetype(def.text.size()))});
+    auto* item = new QTreeWidgetItem(QStringList{Utf8(def.text)});
     item->setData(0, kIdRole, def.id);
     item->setIcon(0, Icon(def.image, def.selectedImage));
     item->setChildIndicatorPolicy(def.expandable ? QTreeWidgetItem::ShowIndicator

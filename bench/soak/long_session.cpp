@@ -31,6 +31,7 @@
 #include "app/tile_picture.h"
 #include "app/window_events.h"
 #include "engine/board.h"
+#include "graphics/board_drawing.h"
 #include "qt/client_view.h"
 #include "qt/desktop_look.h"
 #include "qt/heap_policy.h"
@@ -169,10 +170,10 @@ class Session {
       const int c = Pick(g.SheetSizeX), r = Pick(g.SheetSizeY);
       const int content = game.board.at(c, r) & kContentMask;
       if (content == 0) continue;
-      Send(QEvent::MouseMove, 2 + c * cell + cell / 2, top + r * cell + cell / 2);
+      Send(QEvent::MouseMove, kBoardLeft + c * cell + cell / 2, top + r * cell + cell / 2);
       if (game.selection.size < 2) continue;
       const int before = game.history.MoveCount;
-      Send(QEvent::MouseButtonRelease, 2 + c * cell + cell / 2, top + r * cell + cell / 2);
+      Send(QEvent::MouseButtonRelease, kBoardLeft + c * cell + cell / 2, top + r * cell + cell / 2);
       // The animated game removes the group after its frames.
       for (int i = 0; i < 40 && game.removal == RemovalState::Running; ++i) {
         OnTimer(program_);

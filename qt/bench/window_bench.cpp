@@ -15,6 +15,8 @@
 #include "app/play.h"
 #include "app/program.h"
 #include "app/window_events.h"
+#include "engine/board_limits.h"
+#include "graphics/board_drawing.h"
 #include "qt/client_view.h"
 #include "qt/desktop_look.h"
 #include "qt/main_window.h"
@@ -76,7 +78,7 @@ void BM_HoverChangesGroupOnLargestBoard(benchmark::State& state) {
   Game game;
   const int cell = static_cast<int>(state.range(0));
   SetCellSize(game.program, cell);
-  SetSheetSize(game.program, 800 / cell, 640 / cell);
+  SetSheetSize(game.program, kMaxBoardWidth / cell, kMaxBoardHeight / cell);
   StartGame(game.program, false);
   game.Settle();
   const Geometry& g = game.program.game.geometry;
@@ -98,7 +100,7 @@ void BM_HoverChangesGroupOnLargestBoard(benchmark::State& state) {
     return;
   }
   const auto centre = [&](std::pair<int, int> cellPos) {
-    return std::pair<int, int>{2 + cellPos.first * g.CellSize + g.CellSize / 2,
+    return std::pair<int, int>{kBoardLeft + cellPos.first * g.CellSize + g.CellSize / 2,
                                top + cellPos.second * g.CellSize + g.CellSize / 2};
   };
   const auto [ax, ay] = centre(*a);

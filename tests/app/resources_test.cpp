@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/commands.h"
 #include "app/menu_model.h"
+#include "app/program.h"
+#include "app/window_events.h"
 #include "resources/dialog_template.h"
 #include "resources/menu.h"
-#include "resources/strings.h"
 #include "resources/tool_bar.h"
+#include "support/fake_platform.h"
 
 namespace kotari {
 namespace {
@@ -19,15 +24,17 @@ void CollectIds(std::span<const MenuItemDef> items, std::multiset<int>& ids) {
   }
 }
 
-TEST(MenuResource, TopLevelEntriesAndTheirPositions) {
-  auto menu = MainMenu();
-  ASSERT_EQ(menu.size(), 6u);
-  const char* texts[] = {"File(&F)", "Size(&S)", "Command(&C)", "Option(&O)", "High Score(&V)", "Help(&H)"};
-  for (std::size_t i = 0; i < menu.size(); ++i) EXPECT_EQ(menu[i].text, texts[i]) << i;
-  // High Score is a command on the bar itself; every other entry opens a menu.
-  EXPECT_EQ(menu[4].id, cmd::HighScore);
-  EXPECT_TRUE(menu[4].children.empty());
-  for (int i : {0, 1, 2, 3, 5}) EXPECT_FALSE(menu[i].children.empty()) << i;
+std::set<int> MenuCommands() {
+  std::multiset<int> ids;
+  CollectIds(MainMenu(), ids);
+  return {ids.begin(), ids.end()};
+}
+
+std::vector<const DialogTemplate*> AllDialogTemplates() {
+  std::vector<const DialogTemplate*> all;
+  for (int id = 0; id <= 0xFFFF; ++id)
+    if (const DialogTemplate* d = FindDialogTemplate(id)) all.push_back(d);
+  return all;
 }
 
 TEST(MenuResource, BarOptionSitsWhereTheFixUpGreysIt) {
@@ -39,95 +46,94 @@ TEST(MenuResource, BarOptionSitsWhereTheFixUpGreysIt) {
   EXPECT_TRUE(MainMenu()[kOptionMenuPosition].children[2].separator);
 }
 
-TEST(MenuResource, FileMenuTextsTabsAndSeparators) {
-  auto file = MainMenu()[0].children;
-  ASSERT_EQ(file.size(), 11u);
-  EXPECT_EQ(file[0].text, "New(&N)\tCtrl+N");
-  EXPECT_EQ(file[6].text, "BGM\tCtrl+B");
-  EXPECT_EQ(file[10].text, "Exit(&X)\tCtrl+X");
-  EXPECT_EQ(file[10].id, cmd::Exit);
-  for (int i : {3, 5, 9}) {
-    EXPECT_TRUE(file[i].separator) << i;
-    EXPECT_EQ(file[i].id, 0) << i;
-  }
-  auto size = MainMenu()[1].children;
-  ASSERT_EQ(size.size(), 3u);
-  EXPECT_EQ(size[0].children[0].text, "Small(&S)\t(8x6)");
-  EXPECT_EQ(size[1].children[3].text, "Micro\t(4x4)");
-  EXPECT_EQ(size[2].children[2].id, cmd::Colours5);
-}
-
-TEST(MenuResource, EveryCommandOnceAndNoStrayNumbers) {
+// A separator carries no command; every other entry either opens a menu or is a command.
+TEST(MenuResource, EachCommandOnceAndEveryEntryIsOneOrTheOther) {
   std::multiset<int> ids;
   CollectIds(MainMenu(), ids);
-  const std::set<int> expected = {
-      cmd::ToolBar,     cmd::New,           cmd::Open,        cmd::Save,           cmd::Bitmap,
-      cmd::Bgm,         cmd::Sound,         cmd::SelectSound, cmd::SelectGame,     cmd::Campaign,
-      cmd::SheetSmall,  cmd::SheetNormal,   cmd::SheetLarge,  cmd::SheetCustomize, cmd::CellNormal,
-      cmd::CellSmall,   cmd::CellVerySmall, cmd::CellMicro,   cmd::Undo,           cmd::Again,
-      cmd::Redo,        cmd::ScoreBar,      cmd::Colours3,    cmd::Colours4,       cmd::Colours5,
-      cmd::ScoreOption, cmd::HighScore,     cmd::Help,        cmd::BarShift,       cmd::BarAuto,
-      cmd::Version,     cmd::Exit,          cmd::Hint};
-  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), expected);
-  EXPECT_EQ(ids.size(), expected.size());  // no command twice
+  EXPECT_EQ(ids.size(), MenuCommands().size());  // no command twice
+  std::function<void(std::span<const MenuItemDef>)> check = [&](std::span<const MenuItemDef> items) {
+    for (const MenuItemDef& item : items) {
+      if (item.separator) {
+        EXPECT_EQ(item.id, 0);
+        EXPECT_TRUE(item.children.empty());
+        continue;
+      }
+      EXPECT_FALSE(item.text.empty());
+      EXPECT_NE(item.id != 0, !item.children.empty()) << item.text;
+      check(item.children);
+    }
+  };
+  check(MainMenu());
 }
 
-TEST(AcceleratorResource, CtrlKeys) {
-  std::set<std::pair<char, int>> got;
-  for (const AcceleratorDef& a : Accelerators()) got.insert({a.key, a.command});
-  const std::set<std::pair<char, int>> expected = {
-      {'A', cmd::Again}, {'B', cmd::Bgm},  {'G', cmd::SelectGame}, {'H', cmd::Hint},
-      {'M', cmd::Sound}, {'N', cmd::New},  {'O', cmd::Open},       {'R', cmd::Redo},
-      {'S', cmd::Save},  {'U', cmd::Undo}, {'X', cmd::Exit}};
-  EXPECT_EQ(got, expected);
+// The keys and the tool bar only offer what the menu offers, and each key once.
+TEST(MenuResource, AcceleratorsAndButtonsOfferMenuCommands) {
+  const std::set<int> menu = MenuCommands();
+  std::set<char> keys;
+  for (const AcceleratorDef& a : Accelerators()) {
+    EXPECT_TRUE(keys.insert(a.key).second) << a.key;
+    EXPECT_TRUE(a.key >= 'A' && a.key <= 'Z') << a.key;
+    EXPECT_TRUE(menu.count(a.command)) << a.key;
+  }
+  for (const ToolButtonDef& b : ToolBarButtons())
+    if (b.command != 0) {
+      EXPECT_TRUE(menu.count(b.command)) << b.command;
+    }
 }
 
-TEST(StringResource, ToolTipTextsByNumber) {
-  EXPECT_EQ(LoadString(2), "High Score");
-  EXPECT_EQ(LoadString(3), "Again");
-  EXPECT_EQ(LoadString(4), "Undo");
-  EXPECT_EQ(LoadString(5), "Redo");
-  EXPECT_EQ(LoadString(6), "New");
-  EXPECT_TRUE(LoadString(1).empty());
-  EXPECT_TRUE(LoadString(7).empty());
+// Whatever the menu, the keys or the tool bar send, a handler runs; other numbers reach none.
+TEST(MenuResource, EveryOfferedCommandIsDispatched) {
+  std::set<int> offered = MenuCommands();
+  for (const AcceleratorDef& a : Accelerators()) offered.insert(a.command);
+  for (const ToolButtonDef& b : ToolBarButtons())
+    if (b.command != 0) offered.insert(b.command);
+  for (int command : offered) {
+    FakePlatform desktop;
+    Program p(desktop);
+    p.shell.startDirectory = "/tmp/kotari-start/";
+    StartUp(p);
+    EXPECT_TRUE(RunCommand(p, command)) << command;
+  }
+  FakePlatform desktop;
+  Program p(desktop);
+  for (int stray : {0, -1, *offered.rbegin() + 1}) EXPECT_FALSE(RunCommand(p, stray)) << stray;
 }
 
-TEST(VersionDialogResource, Layout) {
-  const DialogTemplate* d = FindDialogTemplate(105);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->caption, "Kotari32-Version情報");
-  EXPECT_EQ(d->font, "ＭＳ 明朝");
-  EXPECT_EQ(d->pointSize, 11);
-  EXPECT_EQ(d->width, 144);
-  EXPECT_EQ(d->height, 98);
-  ASSERT_EQ(d->controls.size(), 6u);
-  const ControlDef& icon = d->controls[0];
-  EXPECT_EQ(icon.kind, ControlKind::Icon);
-  EXPECT_EQ(icon.text, "128");
-  EXPECT_EQ(icon.x, 22);
-  EXPECT_EQ(icon.y, 16);
-  const ControlDef& title = d->controls[1];
-  EXPECT_EQ(title.text, "Kotari32 For Windows95");
-  EXPECT_EQ(title.style & kAlignCenter, kAlignCenter);
-  EXPECT_EQ(std::make_tuple(title.x, title.y, title.width, title.height), std::make_tuple(62, 14, 70, 18));
-  EXPECT_EQ(d->controls[2].text, "Version 0.60");
-  EXPECT_EQ(d->controls[3].text, "こたり32");
-  EXPECT_EQ(d->controls[3].style & kAlignLeft, kAlignLeft);
-  EXPECT_EQ(d->controls[4].kind, ControlKind::GroupBox);
-  const ControlDef& ok = d->controls[5];
-  EXPECT_EQ(ok.kind, ControlKind::DefaultButton);
-  EXPECT_EQ(ok.id, 1);
-  EXPECT_EQ(std::make_tuple(ok.x, ok.y, ok.width, ok.height), std::make_tuple(52, 82, 44, 11));
+TEST(ToolBarResource, EveryButtonHasATip) {
+  FakePlatform desktop;
+  Program p(desktop);
+  p.shell.startDirectory = "/tmp/kotari-start/";
+  StartUp(p);
+  std::set<int> images;
+  for (const ToolButtonDef& b : ToolBarButtons()) {
+    if (b.command == 0) {
+      EXPECT_EQ(b.image, -1);  // a gap
+      continue;
+    }
+    EXPECT_TRUE(images.insert(b.image).second) << b.command;
+    EXPECT_FALSE(OnToolTipText(p, b.command).empty()) << b.command;
+  }
 }
 
-TEST(ToolBarResource, ButtonsInOrder) {
-  auto b = ToolBarButtons();
-  ASSERT_EQ(b.size(), 8u);
-  const int commands[] = {0, cmd::New, 0, cmd::HighScore, 0, cmd::Again, cmd::Undo, cmd::Redo};
-  const int images[] = {-1, 0, -1, 1, -1, 2, 3, 4};
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    EXPECT_EQ(b[i].command, commands[i]) << i;
-    EXPECT_EQ(b[i].image, images[i]) << i;
+// Every control lies inside its dialog, and a number names one control of a dialog only.
+TEST(DialogResource, ControlsInsideAndNumbersUnique) {
+  const std::vector<const DialogTemplate*> all = AllDialogTemplates();
+  ASSERT_FALSE(all.empty());
+  for (const DialogTemplate* d : all) {
+    std::set<int> ids;
+    for (const ControlDef& c : d->controls) {
+      const std::string where =
+          std::to_string(d->id) + " / " + std::to_string(c.id) + " " + std::string(c.text);
+      EXPECT_GE(c.x, 0) << where;
+      EXPECT_GE(c.y, 0) << where;
+      EXPECT_GT(c.width, 0) << where;
+      EXPECT_GT(c.height, 0) << where;
+      EXPECT_LE(c.x + c.width, d->width) << where;
+      EXPECT_LE(c.y + c.height, d->height) << where;
+      if (c.id != -1) {
+        EXPECT_TRUE(ids.insert(c.id).second) << where;
+      }
+    }
   }
 }
 

@@ -247,33 +247,5 @@ TEST(Stretch, PartsOutsideEitherSurfaceAreLeftAlone) {
   EXPECT_EQ(wide.At(0, 3), 7u);
 }
 
-TEST_F(SheetTest, OnlyA256ColourPictureGetsAPalette) {
-  std::optional<TileBitmapData> builtin = LoadDib(103);  // 8 bits, 256 entries
-  ASSERT_TRUE(builtin.has_value());
-  p.graphics.TileBitmap = builtin->bytes;
-  p.graphics.hasTileBitmap = true;
-  std::optional<LogicalPalette> palette = MakeTilePalette(p.graphics);
-  ASSERT_TRUE(palette.has_value());
-  EXPECT_EQ(palette->version, 0x300);
-  ASSERT_EQ(palette->entries.size(), 256u);
-  const std::uint8_t* table = builtin->bytes.data() + 40;
-  EXPECT_EQ(palette->entries[1].red, table[4 + 2]);
-  EXPECT_EQ(palette->entries[1].green, table[4 + 1]);
-  EXPECT_EQ(palette->entries[1].blue, table[4]);
-  p.graphics.displayPlanes = 32;
-  EXPECT_FALSE(MakeTilePalette(p.graphics).has_value());
-
-  p.graphics.displayPlanes = 1;
-  for (int number : {106, 128}) {  // 4 bits
-    std::optional<TileBitmapData> other = LoadDib(number);
-    ASSERT_TRUE(other.has_value());
-    p.graphics.TileBitmap = other->bytes;
-    EXPECT_FALSE(MakeTilePalette(p.graphics).has_value()) << number;
-  }
-  PictureFile file("true.bmp", TilePicture(192, 64, 32));
-  BuildTileSheet(p, &file.path);
-  EXPECT_FALSE(p.graphics.palette.has_value());
-}
-
 }  // namespace
 }  // namespace kotari

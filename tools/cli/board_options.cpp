@@ -4,6 +4,7 @@
 
 #include "app/play.h"
 #include "app/program.h"
+#include "engine/board_limits.h"
 #include "tools/cli/arguments.h"
 
 namespace kotari::cli {
@@ -32,17 +33,20 @@ bool ParseSize(std::string_view text, int& columns, int& rows) {
   return true;
 }
 
-// The limits the game itself keeps: a board of 256 x 192 to 800 x 640 pixels.
+// The limits the game itself keeps (kMinBoardWidth and the rest).
 bool CheckGeometry(const BoardOptions& o, std::string& error) {
   if (o.cellSize != 4 && o.cellSize != 8 && o.cellSize != 16 && o.cellSize != 32) {
     error = "cell size must be 4, 8, 16 or 32";
     return false;
   }
   const int width = o.columns * o.cellSize, height = o.rows * o.cellSize;
-  if (width < 256 || width > 800 || height < 192 || height > 640) {
+  if (width < kMinBoardWidth || width > kMaxBoardWidth || height < kMinBoardHeight ||
+      height > kMaxBoardHeight) {
     error = "board of " + std::to_string(o.columns) + "x" + std::to_string(o.rows) + " cells of " +
             std::to_string(o.cellSize) + " pixels is " + std::to_string(width) + "x" +
-            std::to_string(height) + " pixels; it must be 256 to 800 wide and 192 to 640 high";
+            std::to_string(height) + " pixels; it must be " + std::to_string(kMinBoardWidth) + " to " +
+            std::to_string(kMaxBoardWidth) + " wide and " + std::to_string(kMinBoardHeight) + " to " +
+            std::to_string(kMaxBoardHeight) + " high";
     return false;
   }
   if (o.colours < 3 || o.colours > 5) {
