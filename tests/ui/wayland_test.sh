@@ -17,6 +17,7 @@ cleanup() {
     kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
   fi
+  [ -n "${KEEP_WESTON_LOG:-}" ] && cp "$work/weston.log" "$KEEP_WESTON_LOG"
   rm -rf "$work"
   exit "$code"
 }
@@ -35,4 +36,4 @@ done
 mkdir "$work/tmp"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland TMPDIR=$work/tmp TEST_TMPDIR=$work/tmp/ SDL_AUDIODRIVER=dummy \
   "$tests" --gtest_filter='WaylandWindowTest.*' 2>&1 | tee "$work/out.txt"
-grep -q '^\[  PASSED  \] 1 test' "$work/out.txt" || { echo "FAIL: the Wayland case did not run and pass"; exit 1; }
+grep -q '^\[  PASSED  \] 2 tests' "$work/out.txt" || { echo "FAIL: the Wayland cases did not run and pass"; exit 1; }
