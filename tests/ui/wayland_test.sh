@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop tests' Wayland cases (wayland_window_test.cpp) on a headless Wayland compositor of
 # their own: Debian's weston, drawing in memory, with its screenshooter allowed (--debug).
-# Usage: wayland_test.sh TEST_UI
+# Usage: wayland_test.sh TEST_UI. With TEST_SCREENSHOTS=<folder> the cases keep their screenshots
+# there; with KEEP_WESTON_LOG=<file> the compositor's log is kept.
 set -euo pipefail
 tests=$(realpath "$1")
 command -v weston >/dev/null && command -v weston-screenshooter >/dev/null ||

@@ -104,6 +104,17 @@ void ExpectStaysAtItsSize(QWidget* dialog) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
+// The dialog on the screen, once it has a window; null after a while without one.
+QDialog* ShownDialog() {
+  QDialog* shown = nullptr;
+  uitest::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) shown = d;
+    return shown != nullptr && shown->windowHandle() != nullptr;
+  });
+  return shown;
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -165,10 +176,7 @@ TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPla
   EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
   const QWidget* caption = window->findChild<QWidget*>(QStringLiteral("caption"));
   ASSERT_NE(caption, nullptr);
-  QStringList boxes;
-  for (const QToolButton* box : caption->findChildren<QToolButton*>()) boxes.push_back(box->objectName());
-  boxes.sort();
-  EXPECT_EQ(boxes, (QStringList{QStringLiteral("close"), QStringLiteral("minimise")}));
+  EXPECT_EQ(CaptionBoxes(window), (QStringList{QStringLiteral("close"), QStringLiteral("minimise")}));
 
   // The client area of X11: the board and its margins, the tool bar, the legend band and the
   // score bar, under the caption and the menu bar.
@@ -206,12 +214,8 @@ TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPla
 
   // Dialogs are the main window's children.
   OnCommand(program, cmd::Version);
-  QDialog* version = nullptr;
-  ASSERT_TRUE(uitest::WaitUntil([&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) version = d;
-    return version != nullptr && version->windowHandle() != nullptr;
-  }));
+  QDialog* version = ShownDialog();
+  ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->windowHandle()->transientParent(), window->windowHandle());
   version->hide();
 
@@ -234,12 +238,8 @@ TEST_F(WaylandWindowTest, DialogsHaveTheirOwnCaptionAndStayAtTheirSizeWhenAskedT
   qt::MainWindow* window = platform.Window();
   // A template dialog: the version dialog, with its close box.
   OnCommand(program, cmd::Version);
-  QDialog* version = nullptr;
-  ASSERT_TRUE(uitest::WaitUntil([&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) version = d;
-    return version != nullptr && version->windowHandle() != nullptr;
-  }));
+  QDialog* version = ShownDialog();
+  ASSERT_NE(version, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(version));
   EXPECT_TRUE(version->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_FALSE(version->windowFlags() & Qt::WindowMaximizeButtonHint);
