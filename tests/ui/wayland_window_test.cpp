@@ -275,6 +275,12 @@ TEST_F(WaylandWindowTest, DialogsHaveTheirOwnCaptionAndStayAtTheirSizeWhenAskedT
         }
       }
       ExpectStaysAtItsSize(box);
+      // It still shows the compositor what it draws after that.
+      box->setText(QStringLiteral("それでも保存しますか？"));
+      QTest::qWait(300);
+      const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(Find(Screenshot(shots.path()), drawn).has_value())
+          << "the box is not on the screenshot as drawn";
       KeepScreen(question ? QStringLiteral("question.png") : QStringLiteral("message.png"));
       looked = true;
       box->buttons().front()->click();
