@@ -30,7 +30,7 @@ MainWindow::MainWindow(WindowFrame& frame, const Surface* buffer)
     // maximise box: the window draws its own caption instead (a frameless window has no
     // buttons of the toolkit's).
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    caption_ = new WindowCaption(this);
+    caption_ = new WindowCaption(this, true, true);
   }
   SetInnerSize(QSize(clientSize_.width(), clientSize_.height() + MenuBarHeight()));
 }

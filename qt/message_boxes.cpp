@@ -1,11 +1,13 @@
 #include "qt/message_boxes.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 
+#include "qt/dialog_caption.h"
 #include "qt/translation.h"
 #include "qt/window_hints.h"
 
@@ -36,6 +38,15 @@ class QuestionBox : public QMessageBox {
   void reject() override {}
 };
 
+// Shown and waited for until it ends: a box the dialog frame hides and shows again (see
+// dialog_caption.h) is still running, which exec() would end.
+void RunUntilDone(QMessageBox& box) {
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box.show();
+  loop.exec(QEventLoop::DialogExec);
+}
+
 }  // namespace
 
 MessageBoxAnswer RunMessageBox(QWidget* owner, const std::string& text, const std::string& caption,
@@ -52,17 +63,18 @@ MessageBoxAnswer RunMessageBox(QWidget* owner, const std::string& text, const st
   box.setWindowModality(Qt::ApplicationModal);
   // A message box is never maximised; a question has no close box either.
   AskForFixedFrame(&box, false, !question);
+  GiveOwnCaption(&box, !question);
   if (question) {
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     box.addButton(QMessageBox::No);
     box.setDefaultButton(yes);
-    box.exec();
+    RunUntilDone(box);
     return box.clickedButton() == yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
   }
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  RunUntilDone(box);
   return MessageBoxAnswer::Ok;
 }
 

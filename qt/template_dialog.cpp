@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "qt/classic_scroll_bar.h"
+#include "qt/dialog_caption.h"
 #include "qt/program_icon.h"
 #include "qt/tab_stop_delegate.h"
 #include "qt/translation.h"
@@ -103,6 +104,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
   }
   // Group boxes are frames drawn behind the controls they hold, whatever the template order.
   for (QWidget* group : groups) group->lower();
+  if (dialog.hasCaption) GiveOwnCaption(this, dialog.systemMenu);
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlDef& def) {

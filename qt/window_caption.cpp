@@ -16,21 +16,30 @@ constexpr int kHeight = 24, kButton = 20, kIcon = 16, kGap = 4;
 
 int WindowCaption::Height() { return kHeight; }
 
-WindowCaption::WindowCaption(QWidget* window)
-    : QWidget(window), window_(window), minimise_(new QToolButton(this)), close_(new QToolButton(this)) {
+WindowCaption::WindowCaption(QWidget* window, bool minimiseBox, bool closeBox)
+    : QWidget(window),
+      window_(window),
+      minimise_(minimiseBox ? new QToolButton(this) : nullptr),
+      close_(closeBox ? new QToolButton(this) : nullptr) {
   setObjectName(QStringLiteral("caption"));
   for (QToolButton* button : {minimise_, close_}) {
+    if (!button) continue;
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(kButton, kButton);
   }
-  minimise_->setObjectName(QStringLiteral("minimise"));
-  minimise_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
-  close_->setObjectName(QStringLiteral("close"));
-  close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  connect(minimise_, &QToolButton::clicked, this, [this] { window_->setWindowState(Qt::WindowMinimized); });
-  connect(close_, &QToolButton::clicked, this, [this] { window_->close(); });
-  // The title and the active look follow the window.
+  if (minimise_) {
+    minimise_->setObjectName(QStringLiteral("minimise"));
+    minimise_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    connect(minimise_, &QToolButton::clicked, this, [this] { window_->setWindowState(Qt::WindowMinimized); });
+  }
+  if (close_) {
+    close_->setObjectName(QStringLiteral("close"));
+    close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    connect(close_, &QToolButton::clicked, this, [this] { window_->close(); });
+  }
+  setGeometry(0, 0, window_->width(), kHeight);
+  // The title, the active look and the width follow the window.
   window_->installEventFilter(this);
 }
 
@@ -39,14 +48,21 @@ bool WindowCaption::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ActivationChange ||
        event->type() == QEvent::WindowIconChange))
     update();
+  if (watched == window_ && event->type() == QEvent::Resize) setGeometry(0, 0, window_->width(), kHeight);
   return QWidget::eventFilter(watched, event);
 }
 
 void WindowCaption::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // Right to left: the close box, then the minimise box.
   const int y = (height() - kButton) / 2;
-  close_->move(width() - kGap - kButton, y);
-  minimise_->move(close_->x() - kButton - 2, y);
+  int right = width() - kGap;
+  for (QToolButton* button : {close_, minimise_}) {
+    if (!button) continue;
+    button->move(right - kButton, y);
+    right -= kButton + 2;
+  }
+  titleEnd_ = right;
 }
 
 void WindowCaption::paintEvent(QPaintEvent*) {
@@ -56,7 +72,7 @@ void WindowCaption::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette().color(group, QPalette::Highlight));
   const QPixmap icon = window_->windowIcon().pixmap(kIcon, kIcon);
   p.drawPixmap(kGap, (height() - kIcon) / 2, icon);
-  const QRect text(kGap * 2 + kIcon, 0, minimise_->x() - kGap * 3 - kIcon, height());
+  const QRect text(kGap * 2 + kIcon, 0, titleEnd_ - kGap * 3 - kIcon, height());
   p.setPen(palette().color(group, QPalette::HighlightedText));
   QFont font = p.font();
   font.setBold(true);

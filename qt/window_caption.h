@@ -1,7 +1,8 @@
 #pragma once
-// The main window's own caption where the window system leaves the frame to the program
-// (Wayland): the program icon, the title, a minimise box and a close box, and a drag on it
-// moves the window. No maximise box and no resizing edges, as on the X11 frame.
+// A window's own caption where the window system leaves the frame to the program (Wayland):
+// the program icon, the title, a minimise box and a close box (each where the window has
+// one), and a drag on it moves the window. No maximise box and no resizing edges, as on the
+// X11 frame. It spans the window's width at its top.
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ namespace kotari::qt {
 class WindowCaption : public QWidget {
   Q_OBJECT
  public:
-  explicit WindowCaption(QWidget* window);
+  WindowCaption(QWidget* window, bool minimiseBox, bool closeBox);
   static int Height();
 
  protected:
@@ -25,6 +26,7 @@ class WindowCaption : public QWidget {
   QWidget* window_;
   QToolButton* minimise_;
   QToolButton* close_;
+  int titleEnd_ = 0;  // where the boxes begin
 };
 
 }  // namespace kotari::qt

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop tests' Wayland cases (wayland_window_test.cpp) on a headless Wayland compositor of
 # their own: Debian's weston, drawing in memory, with its screenshooter allowed (--debug).
-# Usage: wayland_test.sh TEST_UI
+# Usage: wayland_test.sh TEST_UI. With TEST_SCREENSHOTS=<folder> the cases keep their screenshots
+# there; with KEEP_WESTON_LOG=<file> the compositor's log is kept.
 set -euo pipefail
 tests=$(realpath "$1")
 command -v weston >/dev/null && command -v weston-screenshooter >/dev/null ||
@@ -17,6 +18,7 @@ cleanup() {
     kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
   fi
+  [ -n "${KEEP_WESTON_LOG:-}" ] && cp "$work/weston.log" "$KEEP_WESTON_LOG"
   rm -rf "$work"
   exit "$code"
 }
@@ -35,4 +37,4 @@ done
 mkdir "$work/tmp"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland TMPDIR=$work/tmp TEST_TMPDIR=$work/tmp/ SDL_AUDIODRIVER=dummy \
   "$tests" --gtest_filter='WaylandWindowTest.*' 2>&1 | tee "$work/out.txt"
-grep -q '^\[  PASSED  \] 1 test' "$work/out.txt" || { echo "FAIL: the Wayland case did not run and pass"; exit 1; }
+grep -q '^\[  PASSED  \] 2 tests' "$work/out.txt" || { echo "FAIL: the Wayland cases did not run and pass"; exit 1; }

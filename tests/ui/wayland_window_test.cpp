@@ -2,7 +2,8 @@
 // on any other platform): the window has its own caption with a minimise and a close box and
 // no maximise box, tells the compositor its fixed size, shows it the same client area and bars
 // as on X11, makes its dialogs children of the main window, and leaves
-// the stored place to the next start on a desktop that has places.
+// the stored place to the next start on a desktop that has places. Its dialogs and message
+// boxes have their own caption too, and a request to maximise one leaves it at its size.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,7 @@
 #include "app/window_events.h"
 #include "qt/client_view.h"
 #include "qt/main_window.h"
+#include "qt/message_boxes.h"
 #include "qt/qt_platform.h"
 #include "resources/command_ids.h"
 #include "ui_support.h"
@@ -75,6 +79,42 @@ std::optional<QPoint> Find(const QImage& whole, const QImage& part) {
   return std::nullopt;
 }
 
+// The boxes of a window's own caption, by name; "none" where it has no caption.
+QStringList CaptionBoxes(const QWidget* window) {
+  const QWidget* caption = window->findChild<QWidget*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+  if (!caption) return {QStringLiteral("none")};
+  QStringList boxes;
+  for (const QToolButton* box : caption->findChildren<QToolButton*>()) boxes.push_back(box->objectName());
+  boxes.sort();
+  return boxes;
+}
+
+// A fixed-size dialog asked to maximise, as the toolkit's frame did from its maximise box: the
+// compositor would end the connection (and the game) if the dialog took the request up at its
+// own size. The dialog must still be there, at its size, not maximised, and on the screen.
+void ExpectStaysAtItsSize(QWidget* dialog) {
+  const QSize size = dialog->size();
+  dialog->windowHandle()->showMaximized();
+  QTest::qWait(300);
+  // A new frame after the compositor's answer: a maximised state taken up would end here.
+  dialog->update();
+  QTest::qWait(300);
+  EXPECT_EQ(dialog->size(), size);
+  EXPECT_FALSE(dialog->windowHandle()->windowStates() & Qt::WindowMaximized);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+// The dialog on the screen, once it has a window; null after a while without one.
+QDialog* ShownDialog() {
+  QDialog* shown = nullptr;
+  uitest::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) shown = d;
+    return shown != nullptr && shown->windowHandle() != nullptr;
+  });
+  return shown;
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -115,6 +155,14 @@ class WaylandWindowTest : public ::testing::Test {
     return Find(shot, Shown());
   }
 
+  // Keeps the whole screen in TEST_SCREENSHOTS (a folder) when set, for a look at it.
+  void KeepScreen(const QString& name) {
+    const QImage shot = Screenshot(shots.path());
+    EXPECT_FALSE(shot.isNull());
+    if (const char* folder = std::getenv("TEST_SCREENSHOTS"); folder && *folder)
+      shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
+  }
+
   bool appReady = (uitest::App(), true);  // before any widget below
   QTemporaryDir dir, shots;
   qt::QtPlatform platform;
@@ -128,10 +176,7 @@ TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPla
   EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
   const QWidget* caption = window->findChild<QWidget*>(QStringLiteral("caption"));
   ASSERT_NE(caption, nullptr);
-  QStringList boxes;
-  for (const QToolButton* box : caption->findChildren<QToolButton*>()) boxes.push_back(box->objectName());
-  boxes.sort();
-  EXPECT_EQ(boxes, (QStringList{QStringLiteral("close"), QStringLiteral("minimise")}));
+  EXPECT_EQ(CaptionBoxes(window), (QStringList{QStringLiteral("close"), QStringLiteral("minimise")}));
 
   // The client area of X11: the board and its margins, the tool bar, the legend band and the
   // score bar, under the caption and the menu bar.
@@ -169,12 +214,8 @@ TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPla
 
   // Dialogs are the main window's children.
   OnCommand(program, cmd::Version);
-  QDialog* version = nullptr;
-  ASSERT_TRUE(uitest::WaitUntil([&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) version = d;
-    return version != nullptr && version->windowHandle() != nullptr;
-  }));
+  QDialog* version = ShownDialog();
+  ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->windowHandle()->transientParent(), window->windowHandle());
   version->hide();
 
@@ -189,6 +230,64 @@ TEST_F(WaylandWindowTest, ShowsTheX11WindowWithItsOwnCaptionAndKeepsTheStoredPla
   EXPECT_NE(written.find("\r\nFormTop=150\r\nFormLeft=200\r\n"), std::string::npos) << written;
   EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
   // The quit request ends every event loop; one short run of the application loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+TEST_F(WaylandWindowTest, DialogsHaveTheirOwnCaptionAndStayAtTheirSizeWhenAskedToMaximise) {
+  qt::MainWindow* window = platform.Window();
+  // A template dialog: the version dialog, with its close box.
+  OnCommand(program, cmd::Version);
+  QDialog* version = ShownDialog();
+  ASSERT_NE(version, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(version));
+  EXPECT_TRUE(version->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_FALSE(version->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(CaptionBoxes(version), QStringList{QStringLiteral("close")});
+  EXPECT_EQ(version->windowHandle()->transientParent(), window->windowHandle());
+  EXPECT_EQ(version->windowHandle()->minimumSize(), version->size());
+  EXPECT_EQ(version->windowHandle()->maximumSize(), version->size());
+  ExpectStaysAtItsSize(version);
+  KeepScreen(QStringLiteral("version.png"));
+  version->hide();
+
+  // A message box and a question, each inspected while it runs: the question has no close box.
+  for (const MessageBoxKind kind : {MessageBoxKind::Ok, MessageBoxKind::YesNo}) {
+    const bool question = kind == MessageBoxKind::YesNo;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = nullptr;
+      if (!uitest::WaitUntil([&] {
+            box = window->findChild<QMessageBox*>(QStringLiteral("KotariMessageBox"));
+            return box && box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed();
+          }))
+        return;
+      QTest::qWait(200);
+      EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+      EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
+      EXPECT_EQ(CaptionBoxes(box), question ? QStringList{} : QStringList{QStringLiteral("close")});
+      EXPECT_EQ(box->windowHandle()->transientParent(), window->windowHandle());
+      // The caption stands above the text, which is still whole.
+      const QWidget* caption = box->findChild<QWidget*>(QStringLiteral("caption"));
+      for (const QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != caption && child->isVisible()) {
+          EXPECT_GE(child->y(), caption->height());
+        }
+      }
+      ExpectStaysAtItsSize(box);
+      // It still shows the compositor what it draws after that.
+      box->setText(QStringLiteral("それでも保存しますか？"));
+      QTest::qWait(300);
+      const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(Find(Screenshot(shots.path()), drawn).has_value())
+          << "the box is not on the screenshot as drawn";
+      KeepScreen(question ? QStringLiteral("question.png") : QStringLiteral("message.png"));
+      looked = true;
+      box->buttons().front()->click();
+    });
+    qt::RunMessageBox(window, "保存しますか？", "Kotari32", kind);
+    EXPECT_TRUE(looked);
+  }
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
 }
