@@ -24,7 +24,9 @@ int Usage() {
       "solve prints the best line found in the play command's move format, then\n"
       "\"# score S rest R\"; it stops when the time is up (default 10 s) or on Ctrl+C. --width\n"
       "caps the beam: with it, --threads 1 and a seed the line is always the same. --set FILE\n"
-      "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines).\n"
+      "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines),\n"
+      "scored by default the standard way (1,000 more for a board cleared); the rest by\n"
+      "default by the game's rule.\n"
       "With --board the score printed includes the saved game's score so far.\n",
       kotari::cli::kBoardOptionsUsage);
   return 2;

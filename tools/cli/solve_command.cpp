@@ -36,6 +36,7 @@ int Fail(const std::string& message) {
 struct SolveOptions {
   solver::SearchOptions search;
   std::string boardFile, setFile;
+  bool scoringGiven = false;  // a test set is scored the standard way unless told
 };
 
 bool ParseSeconds(std::string_view text, double& value) {
@@ -74,6 +75,7 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
         return bad("expected a beam width of at least 1");
       options.search.maxWidth = number;
     } else if (name == "--scoring") {
+      options.scoringGiven = true;
       if (value == "game")
         options.search.scoring = solver::Scoring::Game;
       else if (value == "standard")
@@ -183,6 +185,8 @@ int RunSolve(std::span<const std::string_view> args) {
 
   if (!options.setFile.empty()) {
     if (!boardArgs.empty() || !options.boardFile.empty()) return Fail("--set takes no board options");
+    // The research sets' published totals count the bonus for a cleared board.
+    if (!options.scoringGiven) options.search.scoring = solver::Scoring::Standard;
     return RunTestSet(options);
   }
   solver::Shape shape;
