@@ -91,9 +91,22 @@ constexpr double kSettleShare = 0.3;
 // are the ones that lead to it, which the score alone does not tell apart.
 constexpr std::int64_t kRestWeight = 10;
 
+int ThreadCount(const SearchOptions& options) {
+  int n = options.threads;
+  if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(n, 1, 256);
+}
+
+// Whether `a` is a better result than `b`: complete before cut short, then the higher score.
+bool BetterLine(const Line& a, const Line& b) {
+  return (a.complete && !b.complete) || (a.complete == b.complete && a.score > b.score);
+}
+
 class Search {
  public:
-  Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options)
+  // `memoryShare`: the part of the memory for beams this search may take.
+  Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options,
+         double memoryShare = 1)
       : shape_(shape),
         root_(cells),
         options_(options),
@@ -101,6 +114,7 @@ class Search {
         full_(shape.cells() <= kFullEvalCells),
         rollouts_(shape.cells() <= kPlayoutEvalCells ? 1 : 0),
         restWeight_(options.scoring == Scoring::Standard ? kRestWeight : 0),
+        memoryShare_(memoryShare),
         deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(std::max(options.seconds, 0.0)))) {
     root_.resize(static_cast<std::size_t>(shape.cells()), 0);
@@ -159,16 +173,10 @@ class Search {
   }
 
  private:
-  static int ThreadCount(const SearchOptions& options) {
-    int n = options.threads;
-    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(n, 1, 256);
-  }
-
-  // A beam whose levels and candidates stay within about 3 GB.
+  // A beam whose levels and candidates stay within this search's share of about 3 GB.
   std::int64_t MaxWidth() const {
     const std::int64_t perNode = 2LL * shape_.cells() + 48LL * 24 + 12LL * (shape_.cells() / 2 + 1);
-    return std::max<std::int64_t>(1, 3'000'000'000LL / perNode);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(3e9 * memoryShare_) / perNode);
   }
 
   bool Cancelled() const { return options_.cancel && options_.cancel->load(std::memory_order_relaxed); }
@@ -216,8 +224,7 @@ class Search {
   // Keeps `line` when it beats the best one; tells the caller's callback.
   void Offer(const Line& line) {
     std::lock_guard lock(bestMutex_);
-    const bool better = !haveBest_ || (line.complete && !best_.complete) ||
-                        (line.complete == best_.complete && line.score > best_.score);
+    const bool better = !haveBest_ || BetterLine(line, best_);
     if (!better) return;
     best_ = line;
     haveBest_ = true;
@@ -603,6 +610,7 @@ class Search {
   bool full_;
   int rollouts_;             // playouts that judge each child; 0: judged by its cells
   std::int64_t restWeight_;  // taken from a playout's value for every cell it leaves
+  double memoryShare_;
   Clock::time_point deadline_;
   std::vector<Scratch> scratch_;
   std::vector<std::vector<Group>> groups_;
@@ -621,8 +629,47 @@ class Search {
 }  // namespace
 
 Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
-  Search search(shape, cells, options);
-  return search.Run();
+  const int threads = ThreadCount(options);
+  const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
+  if (count == 1) {
+    Search search(shape, cells, options);
+    return search.Run();
+  }
+  // Searches side by side, each with its own seed, share of the threads and of the memory;
+  // the caller hears of a line only when it beats every line heard of before.
+  std::mutex mutex;
+  Line told;
+  bool toldAny = false;
+  std::vector<SearchOptions> parts(static_cast<std::size_t>(count), options);
+  std::vector<Line> results(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    SearchOptions& part = parts[static_cast<std::size_t>(i)];
+    part.threads = threads / count + (i < threads % count ? 1 : 0);
+    part.seed = options.seed + static_cast<std::uint64_t>(i);
+    part.searches = 1;
+    if (options.onImprove)
+      part.onImprove = [&](const Line& line) {
+        std::lock_guard lock(mutex);
+        if (toldAny && !BetterLine(line, told)) return;
+        told = line;
+        toldAny = true;
+        options.onImprove(line);
+      };
+  }
+  const double share = 1.0 / count;
+  const auto run = [&](int i) {
+    Search search(shape, cells, parts[static_cast<std::size_t>(i)], share);
+    results[static_cast<std::size_t>(i)] = search.Run();
+  };
+  std::vector<std::thread> others;
+  for (int i = 1; i < count; ++i) others.emplace_back(run, i);
+  run(0);
+  for (std::thread& other : others) other.join();
+  // The first of the best, so that the same seeds give the same line.
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < results.size(); ++i)
+    if (BetterLine(results[i], results[best])) best = i;
+  return results[best];
 }
 
 bool ReplayLine(const Shape& shape, std::vector<std::uint8_t> cells, const std::vector<Move>& moves,

@@ -198,9 +198,9 @@ TEST_F(SolveCli, ATestSetIsScoredTheStandardWayUnlessTold) {
 }
 
 TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
-  for (const char* args :
-       {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
-        "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --set /nonexistent/set.txt"}) {
+  for (const char* args : {"solve --number 1 --scoring best", "solve --number 1 --seconds -1",
+                           "solve --seconds 1", "solve --number 1 --threads x", "solve --number 1 --width 0",
+                           "solve --number 1 --searches -1", "solve --set /nonexistent/set.txt"}) {
     EXPECT_EQ(Run(args, "out.txt"), 2) << args;
     const std::string err = Out("out.txt.err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;

@@ -51,7 +51,7 @@ bool ParseSeconds(std::string_view text, double& value) {
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
   static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"}, {"--threads"}, {"--seed"},
-                                          {"--width"},   {"--board"},   {"--set"}};
+                                          {"--width"},   {"--board"},   {"--set"},     {"--searches"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
@@ -66,6 +66,9 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
     } else if (name == "--threads") {
       if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (every core) to 256");
       options.search.threads = static_cast<int>(number);
+    } else if (name == "--searches") {
+      if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (one a thread) to 256");
+      options.search.searches = static_cast<int>(number);
     } else if (name == "--seed") {
       if (!ParseNumber(value, 0, std::numeric_limits<std::int64_t>::max(), false, number))
         return bad("expected a whole number of at least 0");
