@@ -37,6 +37,17 @@ void Playouts(benchmark::State& state, Shape shape, int colours) {
 void BM_PlayoutMoves15x15(benchmark::State& state) { Playouts(state, {15, 15, false, true}, 5); }
 BENCHMARK(BM_PlayoutMoves15x15);
 
+// The same on several threads at once, each with its own board: how the playouts the search
+// spreads over threads scale with them (moves/s counts every thread's moves).
+void BM_PlayoutMoves15x15OnThreads(benchmark::State& state) { Playouts(state, {15, 15, false, true}, 5); }
+BENCHMARK(BM_PlayoutMoves15x15OnThreads)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->Threads(8)
+    ->Threads(15)
+    ->UseRealTime();
+
 void BM_PlayoutMovesPath15x15(benchmark::State& state) { Playouts(state, {15, 15, true, true}, 15); }
 BENCHMARK(BM_PlayoutMovesPath15x15);
 
