@@ -33,7 +33,12 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// Independent searches unless told: on the research set at a fixed total width, the best of
+// three beams of a third of it beat one beam, five beams and fifteen.
+constexpr int kSearches = 3;
+
 struct SolveOptions {
+  SolveOptions() { search.searches = kSearches; }
   solver::SearchOptions search;
   std::string boardFile, setFile;
   bool scoringGiven = false;  // a test set is scored the standard way unless told
