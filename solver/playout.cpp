@@ -35,10 +35,8 @@ std::int64_t ScanPlayout(const Shape& shape, const std::uint8_t* start, std::int
   return score;
 }
 
-// A settled board with a frame of empty cells round it, for FramedPlayout: a cell is an
-// index into the framed bytes, whose four neighbours need no bounds checks. kPath: pieces
-// join where their arms meet, else cells of one colour join.
-template <bool kPath>
+// The settled cluster board with a frame of empty cells round it, for FramedPlayout: a cell
+// is an index into the framed bytes, whose four neighbours need no bounds checks.
 class FramedBoard {
  public:
   FramedBoard(const Shape& shape, const std::uint8_t* start, PlayoutBuffers& b)
@@ -92,7 +90,6 @@ class FramedBoard {
   // Removes the group holding `at`: its cells emptied as the flood finds them, then the
   // columns it touched fall and the empty ones close up. Returns its size.
   int Take(int at) {
-    if constexpr (kPath) return TakePieces(at);
     const std::uint8_t v = f_[at];
     int depth = 0, size = 0, lo = at / stride_ - 1, hi = lo;
     f_[at] = 0;
@@ -117,41 +114,7 @@ class FramedBoard {
  private:
   bool Joins(int at) const {
     const std::uint8_t v = f_[at];
-    if constexpr (kPath)
-      return ((v & kArmUp) != 0 && (f_[at - 1] & kArmDown) != 0) ||
-             ((v & kArmDown) != 0 && (f_[at + 1] & kArmUp) != 0) ||
-             ((v & kArmLeft) != 0 && (f_[at - stride_] & kArmRight) != 0) ||
-             ((v & kArmRight) != 0 && (f_[at + stride_] & kArmLeft) != 0);
     return v != 0 && (f_[at - 1] == v || f_[at + 1] == v || f_[at - stride_] == v || f_[at + stride_] == v);
-  }
-
-  // Take for pieces: each cell's arms are read when it is reached, so the group's cells are
-  // only marked (kFound) on the way and emptied at the end.
-  int TakePieces(int at) {
-    constexpr std::uint8_t kFound = 0x80;
-    int size = 0, lo = at / stride_ - 1, hi = lo;
-    f_[at] |= kFound;
-    stack_[size++] = static_cast<std::uint16_t>(at);
-    for (int head = 0; head < size; ++head) {
-      const int i = stack_[head];
-      const std::uint8_t v = f_[i];
-      const int c = i / stride_ - 1;
-      lo = c < lo ? c : lo;
-      hi = c > hi ? c : hi;
-      const auto reach = [&](int next, std::uint8_t arm, std::uint8_t back) {
-        if ((v & arm) == 0 || (f_[next] & (back | kFound)) != back) return;
-        f_[next] |= kFound;
-        stack_[size++] = static_cast<std::uint16_t>(next);
-      };
-      reach(i - 1, kArmUp, kArmDown);
-      reach(i + 1, kArmDown, kArmUp);
-      reach(i - stride_, kArmLeft, kArmRight);
-      reach(i + stride_, kArmRight, kArmLeft);
-    }
-    for (int k = 0; k < size; ++k) f_[stack_[k]] = 0;
-    left_ -= size;
-    if (Fall(lo, hi)) CloseUp(lo);
-    return size;
   }
 
   // The cells of columns [lo, hi] fall; true when one of them is left empty.
@@ -200,13 +163,11 @@ class FramedBoard {
 // cells or more and is not of the kept colour, drawn again otherwise; only after many misses
 // are the cells scanned for what is left. Removal floods one group and lets its columns fall,
 // so a move costs about the size of its group, not of the board.
-template <bool kPath>
 std::int64_t FramedPlayout(const Shape& shape, const std::uint8_t* start, std::int64_t score, Scoring scoring,
                            std::uint64_t seed, PlayoutBuffers& b) {
-  FramedBoard<kPath> board(shape, start, b);
+  FramedBoard board(shape, start, b);
   b.moves.clear();
-  // Pieces have no colour to keep.
-  int tabu = kPath ? -1 : TabuColour(start, shape.cells());
+  int tabu = TabuColour(start, shape.cells());
   Random random{seed | 1};
   for (;;) {
     bool kept = false;
@@ -243,10 +204,9 @@ std::int64_t Playout(const Shape& shape, const std::uint8_t* cells, std::int64_t
                      std::uint64_t seed, PlayoutBuffers& buffers) {
   if (MaskPlayoutTakes(shape)) return MaskPlayout(shape, cells, score, scoring, seed, buffers);
   // Framed indices must fit the 16-bit stack.
-  if (!shape.settled || (shape.columns + 2) * (shape.rows + 2) > 65535)
-    return ScanPlayout(shape, cells, score, scoring, seed, buffers);
-  return shape.path ? FramedPlayout<true>(shape, cells, score, scoring, seed, buffers)
-                    : FramedPlayout<false>(shape, cells, score, scoring, seed, buffers);
+  const bool framed = !shape.path && shape.settled && (shape.columns + 2) * (shape.rows + 2) <= 65535;
+  return framed ? FramedPlayout(shape, cells, score, scoring, seed, buffers)
+                : ScanPlayout(shape, cells, score, scoring, seed, buffers);
 }
 
 }  // namespace kotari::solver
