@@ -192,9 +192,14 @@ class MaskBoard {
 
   // Whether the `count` cells of colour `k` are one group.
   bool OneGroup(int k, int count) {
-    // Most of the time some cell of the colour is alone, which a sweep tells quickly.
+    // Most of the time some cell of the colour is alone, which a sweep tells quickly, and
+    // often in the column where the last sweep found one.
+    if (lone_ < live_ && Joining(lone_, k) != Mask(lone_, k)) return false;
     for (int c = 0; c < live_; ++c)
-      if (Joining(c, k) != Mask(c, k)) return false;
+      if (Joining(c, k) != Mask(c, k)) {
+        lone_ = c;
+        return false;
+      }
     int c = 0;
     while (c < live_ && Mask(c, k) == 0) ++c;
     if (c == live_) return false;
@@ -213,6 +218,7 @@ class MaskBoard {
   int total_ = 0;  // joining cells judged
 
  private:
+  int lone_ = 0;  // a column where OneGroup last found a cell alone
   std::uint64_t* m_;
   std::uint64_t* g_;
   std::uint64_t* join_;
