@@ -1,6 +1,6 @@
 // Solver figures: moves played per second by one thread in playouts on a 15 x 15 board of
-// five colours (and on a 50 x 40 board, and on path pieces), and the full group scan that the
-// search makes of every position it expands.
+// five colours (and on a 50 x 40 board, on path pieces and on a board of 100 rows), and the
+// full group scan that the search makes of every position it expands.
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +37,26 @@ void Playouts(benchmark::State& state, Shape shape, int colours) {
 void BM_PlayoutMoves15x15(benchmark::State& state) { Playouts(state, {15, 15, false, true}, 5); }
 BENCHMARK(BM_PlayoutMoves15x15);
 
+// The same on several threads at once, each with its own board: how the playouts the search
+// spreads over threads scale with them (moves/s counts every thread's moves).
+void BM_PlayoutMoves15x15OnThreads(benchmark::State& state) { Playouts(state, {15, 15, false, true}, 5); }
+BENCHMARK(BM_PlayoutMoves15x15OnThreads)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->Threads(8)
+    ->Threads(15)
+    ->UseRealTime();
+
 void BM_PlayoutMovesPath15x15(benchmark::State& state) { Playouts(state, {15, 15, true, true}, 15); }
 BENCHMARK(BM_PlayoutMovesPath15x15);
 
 void BM_PlayoutMoves50x40(benchmark::State& state) { Playouts(state, {50, 40, false, true}, 5); }
 BENCHMARK(BM_PlayoutMoves50x40)->Unit(benchmark::kMillisecond);
+
+// Boards of more than 64 rows take the framed playout.
+void BM_PlayoutMovesFramed4x100(benchmark::State& state) { Playouts(state, {4, 100, false, true}, 3); }
+BENCHMARK(BM_PlayoutMovesFramed4x100);
 
 void BM_FindGroups15x15(benchmark::State& state) {
   const Shape shape{15, 15, false, true};

@@ -190,10 +190,35 @@ class MaskBoard {
     return n;
   }
 
+  // Whether the `count` cells of colour `k` are one group.
+  bool OneGroup(int k, int count) {
+    // Most of the time some cell of the colour is alone, which a sweep tells quickly, and
+    // often in the column where the last sweep found one.
+    if (lone_ < live_ && Joining(lone_, k) != Mask(lone_, k)) return false;
+    for (int c = 0; c < live_; ++c)
+      if (Joining(c, k) != Mask(c, k)) {
+        lone_ = c;
+        return false;
+      }
+    int c = 0;
+    while (c < live_ && Mask(c, k) == 0) ++c;
+    if (c == live_) return false;
+    const std::uint64_t x = Mask(c, k);
+    int lo = 0, hi = 0;
+    Grow(c, x & (~x + 1), k, lo, hi);
+    int size = 0;
+    for (int d = lo; d <= hi; ++d) {
+      size += CountBits(g_[d]);
+      g_[d] = 0;
+    }
+    return size == count;
+  }
+
   int live_ = 0;
   int total_ = 0;  // joining cells judged
 
  private:
+  int lone_ = 0;  // a column where OneGroup last found a cell alone
   std::uint64_t* m_;
   std::uint64_t* g_;
   std::uint64_t* join_;
@@ -205,9 +230,11 @@ class MaskBoard {
   std::uint64_t* occupied_;  // the cells of each column
 };
 
+// `tabu` (-1 for none) is given up when nothing else is left, or once all its cells
+// (`keptCells`) are one group.
 template <int kColours>
 std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const int* index, int tabu,
-                         std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
+                         int keptCells, std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
   MaskBoard<kColours> board(columns, space);
   for (int c = 0; c < columns; ++c) {
     const std::uint8_t* column = cells + c * rows;
@@ -228,6 +255,7 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
   // While most cells join, a move is found by drawing cells until one does (a cheap test);
   // after a run of misses the joining cells are counted, and kept counted to the end.
   bool counted = false;
+  int apartAt = -1;
   for (;;) {
     int column = -1, k = 0;
     std::uint64_t bit = 0;
@@ -239,7 +267,15 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
         const std::uint64_t b = std::uint64_t{1} << (((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
         if ((board.occupied_[c] & b) == 0) continue;
         const int colour = board.ColourAt(c, b);
-        if (colour == tabu || (board.Joining(c, colour) & b) == 0) continue;
+        if ((board.Joining(c, colour) & b) == 0) continue;
+        if (colour == tabu) {
+          // Known apart until the next move.
+          if (apartAt == space.moveCount || !board.OneGroup(tabu, keptCells)) {
+            apartAt = space.moveCount;
+            continue;
+          }
+          tabu = -1;
+        }
         column = c;
         bit = b;
         k = colour;
@@ -251,6 +287,10 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
       }
     }
     if (column < 0) {
+      if (tabu >= 0 && board.OneGroup(tabu, keptCells)) {
+        tabu = -1;
+        board.JudgeAll(tabu);
+      }
       if (board.total_ == 0) {
         // Only the kept colour may be left to take.
         if (tabu < 0 || !board.AnyJoining(tabu)) break;
@@ -273,12 +313,13 @@ std::int64_t PlayColours(int columns, int rows, const std::uint8_t* cells, const
 
 template <int... kColours>
 std::int64_t PlayAnyColours(std::integer_sequence<int, kColours...>, int colours, int columns, int rows,
-                            const std::uint8_t* cells, const int* index, int tabu, std::int64_t bonus,
-                            std::uint64_t seed, MaskSpace& space) {
+                            const std::uint8_t* cells, const int* index, int tabu, int keptCells,
+                            std::int64_t bonus, std::uint64_t seed, MaskSpace& space) {
   std::int64_t score = 0;
-  ((colours == kColours + 1
-        ? (score = PlayColours<kColours + 1>(columns, rows, cells, index, tabu, bonus, seed, space), 0)
-        : 0),
+  ((colours == kColours + 1 ? (score = PlayColours<kColours + 1>(columns, rows, cells, index, tabu, keptCells,
+                                                                 bonus, seed, space),
+                               0)
+                            : 0),
    ...);
   return score;
 }
@@ -298,7 +339,7 @@ inline std::int64_t PlayMasks(int columns, int rows, const std::uint8_t* cells, 
   const int tabu = counts[tabuValue] > 0 ? index[tabuValue] : -1;
   if (colours == 0) colours = 1;
   return PlayAnyColours(std::make_integer_sequence<int, 15>{}, colours, columns, rows, cells, index, tabu,
-                        bonus, seed, space);
+                        counts[tabuValue], bonus, seed, space);
 }
 
 }  // namespace

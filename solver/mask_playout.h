@@ -4,8 +4,9 @@
 // (nibble_board.h), beyond that each colour is a bit mask per column (mask_board.h); either
 // way a group grows by shifts and a fall is a squeeze of bits, a few hundred instructions a
 // move.
-// Like the other playouts it keeps the most frequent colour for last; it draws its moves
-// uniformly from the joining cells of the other colours.
+// Like the other playouts it keeps the most frequent colour for last, and gives it up as soon
+// as all its cells are one group (taking them then is worth the most they can give); it draws
+// its moves uniformly from the joining cells of the colours not kept.
 
 #include <cstdint>
 

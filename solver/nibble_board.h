@@ -137,8 +137,8 @@ class NibbleBoard {
   }
 
   // The colour kept for last: the most frequent one on the board (the lowest on a tie), as
-  // TabuColour finds it on a settled board.
-  int MostFrequent() const {
+  // TabuColour finds it on a settled board; `most` is its count.
+  int MostFrequent(int& most) const {
     int counts[4][16] = {};
     for (int c = 0; c < live_; ++c)
       for (std::uint64_t x = At(c)[kCells]; x != 0; x >>= 16) {
@@ -147,7 +147,8 @@ class NibbleBoard {
         ++counts[2][x >> 8 & 15];
         ++counts[3][x >> 12 & 15];
       }
-    int best = 1, most = 0;
+    int best = 1;
+    most = 0;
     for (int v = 1; v < 16; ++v) {
       const int n = counts[0][v] + counts[1][v] + counts[2][v] + counts[3][v];
       if (n > most) {
@@ -371,6 +372,35 @@ class NibbleBoard {
     return n;
   }
 
+  // Whether the `count` cells of the colour whose nibble is repeated in `colour` are one
+  // group.
+  bool OneGroup(std::uint64_t colour, int count) {
+    const auto same = [colour](const std::uint64_t* w) {
+      return ZeroNibbles(w[kCells] ^ colour, kNibbleTop);
+    };
+    // Most of the time some cell of the colour is alone, which a sweep tells quickly.
+    std::uint64_t left = 0, here = same(At(0));
+    for (int c = 0; c < live_; ++c) {
+      const std::uint64_t right = same(At(c + 1));
+      if ((here & ((here << 4) | (here >> 4) | left | right)) != here) return false;
+      left = here;
+      here = right;
+    }
+    int c = 0;
+    while (c < live_ && same(At(c)) == 0) ++c;
+    if (c == live_) return false;
+    const std::uint64_t mine = same(At(c));
+    At(c)[kGroup] = FillColumn(mine & (~mine + 1), mine);
+    int first = c, last = c;
+    Spread(colour, first, last);
+    int size = 0;
+    for (std::uint64_t* v = At(first); v <= At(last); v += kColumnWords) {
+      size += CountBits(v[kGroup]);
+      v[kGroup] = 0;
+    }
+    return size == count;
+  }
+
   int live_ = 0;
   int total_ = 0;  // joining cells judged
 
@@ -383,8 +413,10 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
                                 std::uint64_t seed, MaskSpace& space) {
   NibbleBoard board(space);
   board.Load(columns, rows, cells);
-  // The colour kept for last as a nibble in every place; 0 once it is given up.
-  std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent()) * kNibbleOnes;
+  // The colour kept for last as a nibble in every place; 0 once it is given up: when nothing
+  // else is left, or once all its cells (`keptCells`) are one group.
+  int keptCells = 0;
+  std::uint64_t tabu = static_cast<std::uint64_t>(board.MostFrequent(keptCells)) * kNibbleOnes;
   Random random{seed | 1};
   std::int64_t score = 0;
   std::uint16_t* played = space.moves;
@@ -399,14 +431,25 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   };
   // While most cells join, a move is found by drawing cells until one does (a cheap test);
   // after a run of misses the joining cells are counted, and kept counted to the end.
-  const int kept = static_cast<int>(tabu & 15);
+  int kept = static_cast<int>(tabu & 15);
+  const std::uint16_t* apartAt = nullptr;
   for (;;) {
     int column = -1, row = 0, value = 0;
     for (int tries = 0; tries < 12 && board.live_ > 0; ++tries) {
       const std::uint64_t draw = random.Next();
       const int c = static_cast<int>(((draw & 0xFFFFFFFFu) * static_cast<std::uint64_t>(board.live_)) >> 32);
       const int r = static_cast<int>(((draw >> 32) * static_cast<std::uint64_t>(rows)) >> 32);
-      value = board.JoiningColour(c, r, kept);
+      value = board.JoiningColour(c, r, 0);
+      if (value != 0 && value == kept) {
+        // Known apart until the next move.
+        if (apartAt == played || !board.OneGroup(tabu, keptCells)) {
+          apartAt = played;
+          value = 0;
+          continue;
+        }
+        tabu = 0;
+        kept = 0;
+      }
       if (value != 0) {
         column = c;
         row = r;
@@ -419,6 +462,10 @@ inline std::int64_t PlayNibbles(int columns, int rows, const std::uint8_t* cells
   }
   board.JudgeAll(tabu);
   for (;;) {
+    if (tabu != 0 && board.OneGroup(tabu, keptCells)) {
+      tabu = 0;
+      board.JudgeAll(tabu);
+    }
     if (board.total_ == 0) {
       // Only the kept colour may be left to take: all that joins now is of it.
       if (tabu == 0) break;

@@ -35,122 +35,153 @@ std::int64_t ScanPlayout(const Shape& shape, const std::uint8_t* start, std::int
   return score;
 }
 
+// The settled cluster board with a frame of empty cells round it, for FramedPlayout: a cell
+// is an index into the framed bytes, whose four neighbours need no bounds checks.
+class FramedBoard {
+ public:
+  FramedBoard(const Shape& shape, const std::uint8_t* start, PlayoutBuffers& b)
+      : rows_(shape.rows),
+        stride_(shape.rows + 2),
+        f_(b.framed.data()),
+        height_(b.heights.data()),
+        stack_(b.stack.data()) {
+    std::memset(f_, 0, b.framed.size());
+    for (int c = 0; c < shape.columns; ++c) {
+      std::memcpy(f_ + (c + 1) * stride_ + 1, start + c * rows_, static_cast<std::size_t>(rows_));
+      int h = 0;
+      while (h < rows_ && start[c * rows_ + rows_ - 1 - h] != 0) ++h;
+      height_[c] = static_cast<std::uint16_t>(h);
+      left_ += h;
+      if (h > 0) live_ = c + 1;
+    }
+  }
+
+  int left() const { return left_; }
+
+  // A random joining cell not of the colour `tabu`: first by drawing cells (a random column,
+  // then a random cell of it), then by scanning them all. -1 when there is none; `kept` then
+  // tells whether cells of the colour `tabu` join.
+  int Pick(Random& random, int tabu, bool& kept) {
+    for (int tries = 0; tries < 24 && live_ > 0; ++tries) {
+      const int c = static_cast<int>(random.Below(static_cast<std::uint32_t>(live_)));
+      const int r = rows_ - 1 - static_cast<int>(random.Below(static_cast<std::uint32_t>(height_[c])));
+      const int i = (c + 1) * stride_ + r + 1;
+      if (f_[i] != tabu && Joins(i)) return i;
+    }
+    int other = 0;
+    kept = false;
+    for (int c = 0; c < live_; ++c) {
+      const int base = (c + 1) * stride_ + 1;
+      for (int r = rows_ - height_[c]; r < rows_; ++r) {
+        const int i = base + r;
+        if (!Joins(i)) continue;
+        if (f_[i] != tabu)
+          stack_[other++] = static_cast<std::uint16_t>(i);
+        else
+          kept = true;
+      }
+    }
+    return other > 0 ? stack_[random.Below(static_cast<std::uint32_t>(other))] : -1;
+  }
+
+  // The solver board's cell of `at`.
+  int CellOf(int at) const { return (at / stride_ - 1) * rows_ + at % stride_ - 1; }
+
+  // Removes the group holding `at`: its cells emptied as the flood finds them, then the
+  // columns it touched fall and the empty ones close up. Returns its size.
+  int Take(int at) {
+    const std::uint8_t v = f_[at];
+    int depth = 0, size = 0, lo = at / stride_ - 1, hi = lo;
+    f_[at] = 0;
+    stack_[depth++] = static_cast<std::uint16_t>(at);
+    while (depth > 0) {
+      const int i = stack_[--depth];
+      ++size;
+      const int c = i / stride_ - 1;
+      lo = c < lo ? c : lo;
+      hi = c > hi ? c : hi;
+      for (const int next : {i - 1, i + 1, i - stride_, i + stride_})
+        if (f_[next] == v) {
+          f_[next] = 0;
+          stack_[depth++] = static_cast<std::uint16_t>(next);
+        }
+    }
+    left_ -= size;
+    if (Fall(lo, hi)) CloseUp(lo);
+    return size;
+  }
+
+ private:
+  bool Joins(int at) const {
+    const std::uint8_t v = f_[at];
+    return v != 0 && (f_[at - 1] == v || f_[at + 1] == v || f_[at - stride_] == v || f_[at + stride_] == v);
+  }
+
+  // The cells of columns [lo, hi] fall; true when one of them is left empty.
+  bool Fall(int lo, int hi) {
+    bool emptied = false;
+    for (int c = lo; c <= hi; ++c) {
+      std::uint8_t* column = f_ + (c + 1) * stride_ + 1;
+      int write = rows_ - 1;
+      for (int r = rows_ - 1; r >= rows_ - height_[c]; --r)
+        if (column[r] != 0) column[write--] = column[r];
+      const int h = rows_ - 1 - write;
+      std::memset(column + rows_ - height_[c], 0, static_cast<std::size_t>(height_[c] - h));
+      height_[c] = static_cast<std::uint16_t>(h);
+      emptied = emptied || h == 0;
+    }
+    return emptied;
+  }
+
+  // The columns from `lo` on move left over the empty ones.
+  void CloseUp(int lo) {
+    int write = lo;
+    for (int c = lo; c < live_; ++c) {
+      if (height_[c] == 0) continue;
+      if (write != c) {
+        std::memcpy(f_ + (write + 1) * stride_, f_ + (c + 1) * stride_, static_cast<std::size_t>(stride_));
+        height_[write] = height_[c];
+      }
+      ++write;
+    }
+    for (int c = write; c < live_; ++c) {
+      std::memset(f_ + (c + 1) * stride_, 0, static_cast<std::size_t>(stride_));
+      height_[c] = 0;
+    }
+    live_ = write;
+  }
+
+  int rows_, stride_;
+  std::uint8_t* f_;
+  std::uint16_t* height_;  // cells in each column
+  std::uint16_t* stack_;
+  int live_ = 0;  // columns up to the last one with cells
+  int left_ = 0;  // cells
+};
+
 // The settled cluster board: a move is drawn as a random cell, taken when its group has two
 // cells or more and is not of the kept colour, drawn again otherwise; only after many misses
 // are the cells scanned for what is left. Removal floods one group and lets its columns fall,
 // so a move costs about the size of its group, not of the board.
 std::int64_t FramedPlayout(const Shape& shape, const std::uint8_t* start, std::int64_t score, Scoring scoring,
                            std::uint64_t seed, PlayoutBuffers& b) {
-  const int rows = shape.rows, columns = shape.columns, stride = rows + 2;
-  std::uint8_t* f = b.framed.data();
-  std::memset(f, 0, b.framed.size());
-  std::uint16_t* height = b.heights.data();
-  int live = 0, left = 0;
-  for (int c = 0; c < columns; ++c) {
-    std::memcpy(f + (c + 1) * stride + 1, start + c * rows, static_cast<std::size_t>(rows));
-    int h = 0;
-    while (h < rows && start[c * rows + rows - 1 - h] != 0) ++h;
-    height[c] = static_cast<std::uint16_t>(h);
-    left += h;
-    if (h > 0) live = c + 1;
-  }
+  FramedBoard board(shape, start, b);
   b.moves.clear();
   int tabu = TabuColour(start, shape.cells());
   Random random{seed | 1};
-  std::uint16_t* stack = b.stack.data();
-  const int up = -1, down = 1, side = stride;
-  auto joins = [&](int at) {
-    const std::uint8_t v = f[at];
-    return v != 0 && (f[at + up] == v || f[at + down] == v || f[at - side] == v || f[at + side] == v);
-  };
   for (;;) {
-    int at = -1;
-    // Draws: a random column, then a random cell of it.
-    for (int tries = 0; tries < 24 && live > 0; ++tries) {
-      const int c = static_cast<int>(random.Below(static_cast<std::uint32_t>(live)));
-      const int h = height[c];
-      const int r = rows - 1 - static_cast<int>(random.Below(static_cast<std::uint32_t>(h)));
-      const int i = (c + 1) * stride + r + 1;
-      if (f[i] != tabu && joins(i)) {
-        at = i;
-        break;
-      }
-    }
+    bool kept = false;
+    const int at = board.Pick(random, tabu, kept);
     if (at < 0) {
-      // Scan: a random one of the joining cells not of the kept colour, else of the kept one.
-      int other = 0, kept = 0;
-      for (int c = 0; c < live; ++c) {
-        const int base = (c + 1) * stride + 1;
-        for (int r = rows - height[c]; r < rows; ++r) {
-          const int i = base + r;
-          if (!joins(i)) continue;
-          if (f[i] != tabu)
-            stack[other++] = static_cast<std::uint16_t>(i);
-          else
-            ++kept;
-        }
-      }
-      if (other > 0) {
-        at = stack[random.Below(static_cast<std::uint32_t>(other))];
-      } else if (kept > 0) {
-        tabu = -1;  // only the kept colour is left to take
-        continue;
-      } else {
-        break;
-      }
+      if (!kept) break;
+      tabu = -1;  // only the kept colour is left to take
+      continue;
     }
-    // Flood the group, emptying its cells as they are found.
-    const std::uint8_t v = f[at];
-    const int firstColumn = at / stride - 1;
-    b.moves.push_back(static_cast<std::uint16_t>(firstColumn * rows + at % stride - 1));
-    int depth = 0, size = 0, lo = firstColumn, hi = firstColumn;
-    f[at] = 0;
-    stack[depth++] = static_cast<std::uint16_t>(at);
-    while (depth > 0) {
-      const int i = stack[--depth];
-      ++size;
-      const int c = i / stride - 1;
-      lo = c < lo ? c : lo;
-      hi = c > hi ? c : hi;
-      for (const int next : {i + up, i + down, i - side, i + side})
-        if (f[next] == v) {
-          f[next] = 0;
-          stack[depth++] = static_cast<std::uint16_t>(next);
-        }
-    }
-    score += MoveScore(size);
-    left -= size;
-    // Fall within the columns touched, then close up the empty ones.
-    bool emptied = false;
-    for (int c = lo; c <= hi; ++c) {
-      std::uint8_t* column = f + (c + 1) * stride + 1;
-      int write = rows - 1;
-      for (int r = rows - 1; r >= rows - height[c]; --r)
-        if (column[r] != 0) column[write--] = column[r];
-      const int h = rows - 1 - write;
-      std::memset(column + rows - height[c], 0, static_cast<std::size_t>(height[c] - h));
-      height[c] = static_cast<std::uint16_t>(h);
-      emptied = emptied || h == 0;
-    }
-    if (emptied) {
-      int write = lo;
-      for (int c = lo; c < live; ++c) {
-        if (height[c] == 0) continue;
-        if (write != c) {
-          std::memcpy(f + (write + 1) * stride, f + (c + 1) * stride, static_cast<std::size_t>(stride));
-          height[write] = height[c];
-        }
-        ++write;
-      }
-      for (int c = write; c < live; ++c) {
-        std::memset(f + (c + 1) * stride, 0, static_cast<std::size_t>(stride));
-        height[c] = 0;
-      }
-      live = write;
-    }
+    b.moves.push_back(static_cast<std::uint16_t>(board.CellOf(at)));
+    score += MoveScore(board.Take(at));
   }
-  b.rest = left;
-  if (scoring == Scoring::Standard && left == 0) score += kClearBonus;
+  b.rest = board.left();
+  if (scoring == Scoring::Standard && b.rest == 0) score += kClearBonus;
   return score;
 }
 

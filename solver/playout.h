@@ -1,7 +1,8 @@
 #pragma once
 // A quick game to the end from a position, to judge it: moves of every colour but the one
 // kept for last (the most frequent when the playout starts) are chosen at random, the kept
-// colour only when nothing else is left. The same seed gives the same game.
+// colour only when nothing else is left or, on boards of up to 64 rows, once all its cells
+// are one group. The same seed gives the same game.
 
 #include <cstdint>
 #include <vector>

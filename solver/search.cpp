@@ -69,6 +69,9 @@ struct Level {
     count = n;
   }
   std::uint16_t* LineOf(int node) { return line.data() + static_cast<std::size_t>(node) * stride; }
+  const std::uint16_t* LineOf(int node) const {
+    return line.data() + static_cast<std::size_t>(node) * stride;
+  }
 };
 
 // Up to this many cells a child is judged by a playout from it; above, by its cells (cheaper);
@@ -88,9 +91,22 @@ constexpr double kSettleShare = 0.3;
 // are the ones that lead to it, which the score alone does not tell apart.
 constexpr std::int64_t kRestWeight = 10;
 
+int ThreadCount(const SearchOptions& options) {
+  int n = options.threads;
+  if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(n, 1, 256);
+}
+
+// Whether `a` is a better result than `b`: complete before cut short, then the higher score.
+bool BetterLine(const Line& a, const Line& b) {
+  return (a.complete && !b.complete) || (a.complete == b.complete && a.score > b.score);
+}
+
 class Search {
  public:
-  Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options)
+  // `memoryShare`: the part of the memory for beams this search may take.
+  Search(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options,
+         double memoryShare = 1)
       : shape_(shape),
         root_(cells),
         options_(options),
@@ -98,6 +114,7 @@ class Search {
         full_(shape.cells() <= kFullEvalCells),
         rollouts_(shape.cells() <= kPlayoutEvalCells ? 1 : 0),
         restWeight_(options.scoring == Scoring::Standard ? kRestWeight : 0),
+        memoryShare_(memoryShare),
         deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                      std::chrono::duration<double>(std::max(options.seconds, 0.0)))) {
     root_.resize(static_cast<std::size_t>(shape.cells()), 0);
@@ -156,16 +173,10 @@ class Search {
   }
 
  private:
-  static int ThreadCount(const SearchOptions& options) {
-    int n = options.threads;
-    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(n, 1, 256);
-  }
-
-  // A beam whose levels and candidates stay within about 3 GB.
+  // A beam whose levels and candidates stay within this search's share of about 3 GB.
   std::int64_t MaxWidth() const {
     const std::int64_t perNode = 2LL * shape_.cells() + 48LL * 24 + 12LL * (shape_.cells() / 2 + 1);
-    return std::max<std::int64_t>(1, 3'000'000'000LL / perNode);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(3e9 * memoryShare_) / perNode);
   }
 
   bool Cancelled() const { return options_.cancel && options_.cancel->load(std::memory_order_relaxed); }
@@ -213,8 +224,7 @@ class Search {
   // Keeps `line` when it beats the best one; tells the caller's callback.
   void Offer(const Line& line) {
     std::lock_guard lock(bestMutex_);
-    const bool better = !haveBest_ || (line.complete && !best_.complete) ||
-                        (line.complete == best_.complete && line.score > best_.score);
+    const bool better = !haveBest_ || BetterLine(line, best_);
     if (!better) return;
     best_ = line;
     haveBest_ = true;
@@ -295,183 +305,227 @@ class Search {
     return line;
   }
 
-  // One beam search of the given width from the root; false when stopped before its end
-  // (the best node reached is then played out greedily).
-  bool Beam(std::int64_t widthLimit, int run) {
-    const int n = shape_.cells();
-    const int width = static_cast<int>(std::min<std::int64_t>(widthLimit, 1 << 28));
-    const std::uint64_t seedKey = SeedKey(run);
+  // What one beam run keeps between its steps.
+  struct BeamRun {
+    int width = 0;
+    std::uint64_t seedKey = 0;
+    bool lines = false;  // each node keeps the best line known from it
     MoveTree tree;
     Level current, next;
-    const bool lines = rollouts_ > 0;
-    current.Resize(1, n, lines);
-    std::memcpy(current.cells.data(), start_.data(), static_cast<std::size_t>(n));
-    current.score[0] = startScore_;
-    current.entry[0] = -1;
-    current.hash[0] = HashCells(start_.data(), n);
-    if (lines) {
-      // Each run starts from the best line of the runs before it.
-      std::lock_guard lock(bestMutex_);
-      const std::size_t from = prefix_.size();
-      if (haveBest_ && best_.complete && best_.moves.size() > from &&
-          best_.moves.size() - from <= static_cast<std::size_t>(current.stride) &&
-          std::equal(prefix_.begin(), prefix_.end(), best_.moves.begin())) {
-        for (std::size_t i = from; i < best_.moves.size(); ++i)
-          current.LineOf(0)[i - from] =
-              static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
-        current.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size() - from);
-        current.lineValue[0] = Judged(best_.score, best_.rest);
-      }
-    }
+    std::vector<Candidate> chosen;
+  };
 
-    std::vector<Candidate> all;
+  // One beam search of the given width from the start; false when stopped before its end
+  // (the best node reached is then played out greedily, CutShort).
+  bool Beam(std::int64_t widthLimit, int run) {
+    BeamRun beam;
+    beam.width = static_cast<int>(std::min<std::int64_t>(widthLimit, 1 << 28));
+    beam.seedKey = SeedKey(run);
+    beam.lines = rollouts_ > 0;
+    StartBeam(beam);
     for (;;) {
-      // Expand every node of the level.
-      std::atomic<int> nextParent{0};
-      std::atomic<bool> stopped{false};
-      // Small shares, so that no thread is left with a long one at the end of the level.
-      const int chunk = std::clamp(current.count / (workers_.count() * 32), 1, rollouts_ > 0 ? 4 : 64);
-      // Candidates kept: the beam, with room for the repeats dropped below; no thread needs more.
-      const std::size_t keep = static_cast<std::size_t>(width) + width / 4 + 8;
-      if (lines) seen_.Reset(static_cast<std::size_t>(current.count) * 32);
-      for (auto& part : candidates_) part.clear();
-      workers_.Run(
-          [&](int t) {
-            Scratch& scratch = scratch_[t];
-            std::vector<Group>& groups = groups_[t];
-            std::vector<Candidate>& out = candidates_[t];
-            std::uint8_t* child = child_[t].data();
-            Evaluator eval(shape_, options_.scoring);
-            for (;;) {
-              const int begin = nextParent.fetch_add(chunk, std::memory_order_relaxed);
-              if (begin >= current.count || stopped) break;
-              for (int p = begin; p < std::min(begin + chunk, current.count) && !stopped; ++p) {
-                if (Stopped()) {
-                  stopped = true;
-                  break;
-                }
-                const std::uint8_t* cells = current.cells.data() + static_cast<std::size_t>(p) * n;
-                const std::int64_t score = current.score[p];
-                if (FindGroups(shape_, cells, scratch, groups) == 0) {
-                  int rest = 0;
-                  const std::int64_t final = Final(score, cells, rest);
-                  OfferFinal(final, rest, tree, current.entry[p], -1);
-                  continue;
-                }
-                eval.SetParent(cells);
-                // The child on the parent's best line: the group holding its first cell.
-                int lineGroup = -1;
-                if (lines && current.lineLength[p] > 0) {
-                  GroupSize(shape_, cells, current.LineOf(p)[0], scratch);
-                  for (std::size_t i = 0; i < groups.size(); ++i)
-                    if (scratch.seen[groups[i].cell] == scratch.stamp) lineGroup = static_cast<int>(i);
-                }
-                for (const Group& g : groups) {
-                  Candidate c;
-                  c.parent = p;
-                  c.cell = g.cell;
-                  if (full_) {
-                    std::memcpy(child, cells, static_cast<std::size_t>(n));
-                    const std::int64_t childScore =
-                        score + MoveScore(RemoveGroup(shape_, child, g.cell, scratch));
-                    if (!HasMove(shape_, child)) {
-                      int rest = 0;
-                      const std::int64_t final = Final(childScore, child, rest);
-                      OfferFinal(final, rest, tree, current.entry[p], g.cell);
-                      continue;
-                    }
-                    c.key = HashCells(child, n) ^ seedKey;
-                    const bool onLine = lineGroup >= 0 && &g == &groups[lineGroup];
-                    if (rollouts_ > 0 && !onLine &&
-                        !seen_.FirstTime(c.key ^ Mix(static_cast<std::uint64_t>(childScore))))
-                      continue;
-                    if (rollouts_ > 0) {
-                      std::int64_t bestPlayout = std::numeric_limits<std::int64_t>::min();
-                      for (int k = 0; k < rollouts_; ++k) {
-                        PlayoutBuffers& b = playouts_[t];
-                        const std::int64_t value =
-                            Playout(shape_, child, childScore, options_.scoring, Mix(c.key + k), b);
-                        if (value > bestScore_.load(std::memory_order_relaxed))
-                          OfferFinal(value, b.rest, tree, current.entry[p], g.cell, &b.moves);
-                        bestPlayout = std::max(bestPlayout, Judged(value, b.rest));
-                      }
-                      c.eval = bestPlayout;
-                      if (onLine && current.lineValue[p] > c.eval) {
-                        c.eval = current.lineValue[p];
-                        c.inherited = true;
-                      }
-                    } else {
-                      c.eval = eval.Full(childScore, g, child);
-                    }
-                  } else {
-                    c.eval = eval.Quick(score, g);
-                    c.key = Mix(current.hash[p] ^ (static_cast<std::uint64_t>(g.cell) << 32) ^ seedKey);
-                  }
-                  out.push_back(c);
-                }
-                if (out.size() > 4 * keep) {
-                  std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
-                  out.resize(keep);
-                }
-              }
-            }
-            // Trimmed and sorted here, on every thread, so that the choice below only merges.
-            if (out.size() > keep) {
-              std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
-              out.resize(keep);
-            }
-            std::sort(out.begin(), out.end(), Better);
-          },
-          std::max(1, rollouts_ > 0 ? current.count
-                      : full_       ? current.count / 16
-                                    : current.count / 2));
-      if (stopped) {
-        // The best node of the level, played out to the end, is this run's line.
-        if (current.count > 0) {
-          // A little past the time for it, so a cut run still gives its line.
-          const auto grace = std::chrono::duration<double>(std::clamp(options_.seconds * 0.05, 0.02, 2.0));
-          Line line = Complete(current.cells.data(), current.score[0], MovesOf(tree, current.entry[0]),
-                               Clock::now() + std::chrono::duration_cast<Clock::duration>(grace));
-          if (line.complete) Offer(line);
-        }
+      if (!ExpandLevel(beam)) {
+        CutShort(beam);
         return false;
       }
+      Choose(static_cast<std::size_t>(beam.width), beam.chosen);
+      if (beam.chosen.empty()) return true;
+      MakeChildren(beam);
+      if (!full_) DropRepeats(beam.next, shape_.cells());
+      std::swap(beam.current, beam.next);
+    }
+  }
 
-      Choose(static_cast<std::size_t>(width), all);
-      if (all.empty()) return true;
+  // The run's first level: the start, with the best line of the runs before it.
+  void StartBeam(BeamRun& beam) {
+    const int n = shape_.cells();
+    Level& root = beam.current;
+    root.Resize(1, n, beam.lines);
+    std::memcpy(root.cells.data(), start_.data(), static_cast<std::size_t>(n));
+    root.score[0] = startScore_;
+    root.entry[0] = -1;
+    root.hash[0] = HashCells(start_.data(), n);
+    if (!beam.lines) return;
+    std::lock_guard lock(bestMutex_);
+    const std::size_t from = prefix_.size();
+    if (haveBest_ && best_.complete && best_.moves.size() > from &&
+        best_.moves.size() - from <= static_cast<std::size_t>(root.stride) &&
+        std::equal(prefix_.begin(), prefix_.end(), best_.moves.begin())) {
+      for (std::size_t i = from; i < best_.moves.size(); ++i)
+        root.LineOf(0)[i - from] =
+            static_cast<std::uint16_t>(best_.moves[i].column * shape_.rows + best_.moves[i].row);
+      root.lineLength[0] = static_cast<std::uint16_t>(best_.moves.size() - from);
+      root.lineValue[0] = Judged(best_.score, best_.rest);
+    }
+  }
 
-      // Make the chosen children.
-      const int count = static_cast<int>(all.size());
-      next.Resize(count, n, lines);
-      const std::int32_t base = static_cast<std::int32_t>(tree.parent.size());
-      tree.parent.resize(base + count);
-      tree.cell.resize(base + count);
-      std::atomic<int> nextChild{0};
-      workers_.Run(
-          [&](int t) {
-            Scratch& scratch = scratch_[t];
-            for (;;) {
-              const int begin = nextChild.fetch_add(64, std::memory_order_relaxed);
-              if (begin >= count) break;
-              for (int j = begin; j < std::min(begin + 64, count); ++j) {
-                const Candidate& c = all[j];
-                std::uint8_t* cells = next.cells.data() + static_cast<std::size_t>(j) * n;
-                std::memcpy(cells, current.cells.data() + static_cast<std::size_t>(c.parent) * n,
-                            static_cast<std::size_t>(n));
-                next.score[j] =
-                    current.score[c.parent] + (MoveScore(RemoveGroup(shape_, cells, c.cell, scratch)));
-                next.entry[j] = base + j;
-                tree.parent[base + j] = current.entry[c.parent];
-                tree.cell[base + j] = c.cell;
-                next.hash[j] = full_ ? (c.key ^ seedKey) : HashCells(cells, n);
-                if (lines) KeepLine(current, c, next, j, cells, playouts_[t]);
+  // Judges every child of every node of the level into the threads' candidate lists, each
+  // sorted; false when the search was stopped on the way.
+  bool ExpandLevel(BeamRun& beam) {
+    const Level& current = beam.current;
+    std::atomic<int> nextParent{0};
+    std::atomic<bool> stopped{false};
+    // Small shares, so that no thread is left with a long one at the end of the level.
+    const int chunk = std::clamp(current.count / (workers_.count() * 32), 1, rollouts_ > 0 ? 4 : 64);
+    // Candidates kept: the beam, with room for the repeats dropped below; no thread needs more.
+    const std::size_t keep = static_cast<std::size_t>(beam.width) + beam.width / 4 + 8;
+    if (beam.lines) seen_.Reset(static_cast<std::size_t>(current.count) * 32);
+    for (auto& part : candidates_) part.clear();
+    workers_.Run(
+        [&](int t) {
+          std::vector<Candidate>& out = candidates_[t];
+          Evaluator eval(shape_, options_.scoring);
+          for (;;) {
+            const int begin = nextParent.fetch_add(chunk, std::memory_order_relaxed);
+            if (begin >= current.count || stopped) break;
+            for (int p = begin; p < std::min(begin + chunk, current.count) && !stopped; ++p) {
+              if (Stopped()) {
+                stopped = true;
+                break;
+              }
+              ExpandNode(beam, p, t, eval);
+              if (out.size() > 4 * keep) {
+                std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
+                out.resize(keep);
               }
             }
-          },
-          std::max(1, count / 256));
-      if (!full_) DropRepeats(next, n);
-      std::swap(current, next);
+          }
+          // Trimmed and sorted here, on every thread, so that the choice only merges.
+          if (out.size() > keep) {
+            std::nth_element(out.begin(), out.begin() + keep, out.end(), Better);
+            out.resize(keep);
+          }
+          std::sort(out.begin(), out.end(), Better);
+        },
+        std::max(1, rollouts_ > 0 ? current.count
+                    : full_       ? current.count / 16
+                                  : current.count / 2));
+    return !stopped;
+  }
+
+  // The candidates of node `p` of the level, on thread `t`; a node or child without moves
+  // is offered as a finished line instead.
+  void ExpandNode(const BeamRun& beam, int p, int t, Evaluator& eval) {
+    const Level& current = beam.current;
+    Scratch& scratch = scratch_[t];
+    std::vector<Group>& groups = groups_[t];
+    const std::uint8_t* cells = current.cells.data() + static_cast<std::size_t>(p) * shape_.cells();
+    const std::int64_t score = current.score[p];
+    if (FindGroups(shape_, cells, scratch, groups) == 0) {
+      int rest = 0;
+      const std::int64_t final = Final(score, cells, rest);
+      OfferFinal(final, rest, beam.tree, current.entry[p], -1);
+      return;
     }
+    eval.SetParent(cells);
+    // The child on the parent's best line: the group holding its first cell.
+    const Group* lineGroup = nullptr;
+    if (beam.lines && current.lineLength[p] > 0) {
+      GroupSize(shape_, cells, current.LineOf(p)[0], scratch);
+      for (const Group& g : groups)
+        if (scratch.seen[g.cell] == scratch.stamp) lineGroup = &g;
+    }
+    for (const Group& g : groups) {
+      Candidate c;
+      c.parent = p;
+      c.cell = g.cell;
+      if (full_) {
+        if (!JudgeChild(beam, p, t, g, &g == lineGroup, eval, c)) continue;
+      } else {
+        c.eval = eval.Quick(score, g);
+        c.key = Mix(current.hash[p] ^ (static_cast<std::uint64_t>(g.cell) << 32) ^ beam.seedKey);
+      }
+      candidates_[t].push_back(c);
+    }
+  }
+
+  // Makes the child of node `p` that removes `g` and judges it into `c` (by its playout, or
+  // by its cells when the board is too large for playouts); false when it is no candidate:
+  // it ends the game (and is offered as a line) or was judged already in this level.
+  bool JudgeChild(const BeamRun& beam, int p, int t, const Group& g, bool onLine, const Evaluator& eval,
+                  Candidate& c) {
+    const Level& current = beam.current;
+    const int n = shape_.cells();
+    const std::uint8_t* cells = current.cells.data() + static_cast<std::size_t>(p) * n;
+    std::uint8_t* child = child_[t].data();
+    std::memcpy(child, cells, static_cast<std::size_t>(n));
+    const std::int64_t childScore =
+        current.score[p] + MoveScore(RemoveGroup(shape_, child, g.cell, scratch_[t]));
+    if (!HasMove(shape_, child)) {
+      int rest = 0;
+      const std::int64_t final = Final(childScore, child, rest);
+      OfferFinal(final, rest, beam.tree, current.entry[p], g.cell);
+      return false;
+    }
+    c.key = HashCells(child, n) ^ beam.seedKey;
+    if (rollouts_ == 0) {
+      c.eval = eval.Full(childScore, g, child);
+      return true;
+    }
+    if (!onLine && !seen_.FirstTime(c.key ^ Mix(static_cast<std::uint64_t>(childScore)))) return false;
+    std::int64_t bestPlayout = std::numeric_limits<std::int64_t>::min();
+    PlayoutBuffers& b = playouts_[t];
+    for (int k = 0; k < rollouts_; ++k) {
+      const std::int64_t value = Playout(shape_, child, childScore, options_.scoring, Mix(c.key + k), b);
+      if (value > bestScore_.load(std::memory_order_relaxed))
+        OfferFinal(value, b.rest, beam.tree, current.entry[p], g.cell, &b.moves);
+      bestPlayout = std::max(bestPlayout, Judged(value, b.rest));
+    }
+    c.eval = bestPlayout;
+    if (onLine && current.lineValue[p] > c.eval) {
+      c.eval = current.lineValue[p];
+      c.inherited = true;
+    }
+    return true;
+  }
+
+  // A run stopped within a level: the best node of the level, played out to the end, is its
+  // line.
+  void CutShort(const BeamRun& beam) {
+    const Level& current = beam.current;
+    if (current.count == 0) return;
+    // A little past the time for it, so a cut run still gives its line.
+    const auto grace = std::chrono::duration<double>(std::clamp(options_.seconds * 0.05, 0.02, 2.0));
+    Line line = Complete(current.cells.data(), current.score[0], MovesOf(beam.tree, current.entry[0]),
+                         Clock::now() + std::chrono::duration_cast<Clock::duration>(grace));
+    if (line.complete) Offer(line);
+  }
+
+  // The next level: the chosen candidates made, with their moves added to the run's tree.
+  void MakeChildren(BeamRun& beam) {
+    const int n = shape_.cells();
+    const std::vector<Candidate>& all = beam.chosen;
+    Level& current = beam.current;
+    Level& next = beam.next;
+    MoveTree& tree = beam.tree;
+    const int count = static_cast<int>(all.size());
+    next.Resize(count, n, beam.lines);
+    const std::int32_t base = static_cast<std::int32_t>(tree.parent.size());
+    tree.parent.resize(base + count);
+    tree.cell.resize(base + count);
+    std::atomic<int> nextChild{0};
+    workers_.Run(
+        [&](int t) {
+          Scratch& scratch = scratch_[t];
+          for (;;) {
+            const int begin = nextChild.fetch_add(64, std::memory_order_relaxed);
+            if (begin >= count) break;
+            for (int j = begin; j < std::min(begin + 64, count); ++j) {
+              const Candidate& c = all[j];
+              std::uint8_t* cells = next.cells.data() + static_cast<std::size_t>(j) * n;
+              std::memcpy(cells, current.cells.data() + static_cast<std::size_t>(c.parent) * n,
+                          static_cast<std::size_t>(n));
+              next.score[j] =
+                  current.score[c.parent] + (MoveScore(RemoveGroup(shape_, cells, c.cell, scratch)));
+              next.entry[j] = base + j;
+              tree.parent[base + j] = current.entry[c.parent];
+              tree.cell[base + j] = c.cell;
+              next.hash[j] = full_ ? (c.key ^ beam.seedKey) : HashCells(cells, n);
+              if (beam.lines) KeepLine(current, c, next, j, cells, playouts_[t]);
+            }
+          }
+        },
+        std::max(1, count / 256));
   }
 
   // The best `width` candidates of the threads' sorted parts, best first, each position once
@@ -556,6 +610,7 @@ class Search {
   bool full_;
   int rollouts_;             // playouts that judge each child; 0: judged by its cells
   std::int64_t restWeight_;  // taken from a playout's value for every cell it leaves
+  double memoryShare_;
   Clock::time_point deadline_;
   std::vector<Scratch> scratch_;
   std::vector<std::vector<Group>> groups_;
@@ -574,8 +629,47 @@ class Search {
 }  // namespace
 
 Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
-  Search search(shape, cells, options);
-  return search.Run();
+  const int threads = ThreadCount(options);
+  const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
+  if (count == 1) {
+    Search search(shape, cells, options);
+    return search.Run();
+  }
+  // Searches side by side, each with its own seed, share of the threads and of the memory;
+  // the caller hears of a line only when it beats every line heard of before.
+  std::mutex mutex;
+  Line told;
+  bool toldAny = false;
+  std::vector<SearchOptions> parts(static_cast<std::size_t>(count), options);
+  std::vector<Line> results(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    SearchOptions& part = parts[static_cast<std::size_t>(i)];
+    part.threads = threads / count + (i < threads % count ? 1 : 0);
+    part.seed = options.seed + static_cast<std::uint64_t>(i);
+    part.searches = 1;
+    if (options.onImprove)
+      part.onImprove = [&](const Line& line) {
+        std::lock_guard lock(mutex);
+        if (toldAny && !BetterLine(line, told)) return;
+        told = line;
+        toldAny = true;
+        options.onImprove(line);
+      };
+  }
+  const double share = 1.0 / count;
+  const auto run = [&](int i) {
+    Search search(shape, cells, parts[static_cast<std::size_t>(i)], share);
+    results[static_cast<std::size_t>(i)] = search.Run();
+  };
+  std::vector<std::thread> others;
+  for (int i = 1; i < count; ++i) others.emplace_back(run, i);
+  run(0);
+  for (std::thread& other : others) other.join();
+  // The first of the best, so that the same seeds give the same line.
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < results.size(); ++i)
+    if (BetterLine(results[i], results[best])) best = i;
+  return results[best];
 }
 
 bool ReplayLine(const Shape& shape, std::vector<std::uint8_t> cells, const std::vector<Move>& moves,

@@ -1,6 +1,7 @@
 #pragma once
 // The search for the line of moves with the highest final score: widening beam searches over
-// the solver's board, on several threads, within a time budget that a flag can cut short.
+// the solver's board, on several threads (or several such searches side by side), within a
+// time budget that a flag can cut short.
 
 #include <atomic>
 #include <cstdint>
@@ -42,6 +43,9 @@ struct SearchOptions {
   std::int64_t maxWidth = 0;
   // Called with every better complete line, on a search thread; keep it short.
   std::function<void(const Line&)> onImprove;
+  // Independent searches the threads are split between, the i-th (from 0) with the seed
+  // `seed + i`; the best line of them is the result. At most one a thread; 0: one a thread.
+  int searches = 1;
 };
 
 // Searches the position; the result replays in the game to its score and rest.

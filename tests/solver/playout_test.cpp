@@ -48,7 +48,8 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
       {15, 15, 5, false, 0, 0},     {15, 15, 5, false, 4, 6}, {6, 4, 2, false, 0, 0},
       {1, 1, 1, false, 0, 0},       {1, 12, 2, false, 0, 0},  {12, 1, 2, false, 0, 0},
       {200, 160, 5, false, 30, 40}, {16, 12, 15, true, 2, 3}, {40, 64, 15, false, 3, 5},
-      {10, 65, 3, false, 0, 2},
+      {10, 65, 3, false, 0, 2},     {15, 15, 15, true, 0, 0}, {1, 12, 15, true, 0, 0},
+      {200, 160, 15, true, 20, 30},
   };
   std::mt19937 random(5);
   for (const Case& c : cases) {

@@ -142,19 +142,56 @@ TEST(Search, OneThreadAndOneSeedGiveOneLine) {
   EXPECT_EQ(Solve(shape, cells, options).moves, Solve(shape, cells, options).moves);
 }
 
+TEST(Search, SearchesSideBySideGiveTheBestOfTheirSeeds) {
+  const Shape shape{12, 10, false, false};
+  const auto cells = RandomCells(shape, 4, 17);
+  for (Scoring scoring : {Scoring::Game, Scoring::Standard}) {
+    SearchOptions options;
+    options.seconds = 60;
+    options.threads = 1;
+    options.maxWidth = 8;
+    options.seed = 42;
+    options.scoring = scoring;
+    Line best;
+    for (int i = 0; i < 3; ++i) {
+      options.seed = 42 + static_cast<std::uint64_t>(i);
+      const Line line = Solve(shape, cells, options);
+      if (i == 0 || line.score > best.score) best = line;
+    }
+    options.seed = 42;
+    options.threads = 3;
+    options.searches = 3;
+    std::int64_t last = -1;
+    options.onImprove = [&](const Line& line) {
+      EXPECT_GT(line.score, last);
+      last = line.score;
+    };
+    const Line line = Solve(shape, cells, options);
+    EXPECT_EQ(line.moves, best.moves);
+    EXPECT_EQ(line.score, best.score);
+    EXPECT_EQ(last, line.score);
+    Line replay;
+    ASSERT_TRUE(ReplayLine(shape, cells, line.moves, scoring, replay));
+    EXPECT_EQ(replay.score, line.score);
+    EXPECT_EQ(replay.rest, line.rest);
+  }
+}
+
 TEST(Search, CancelStopsItAtOnce) {
   using Clock = std::chrono::steady_clock;
   struct Case {
     Shape shape;
     int pieces;
+    int searches;
   };
-  for (const Case& k : {Case{{15, 15, false, false}, 5}, Case{{200, 160, false, false}, 5},
-                        Case{{200, 160, true, false}, 15}}) {
+  for (const Case& k : {Case{{15, 15, false, false}, 5, 1}, Case{{15, 15, false, false}, 5, 0},
+                        Case{{200, 160, false, false}, 5, 1}, Case{{200, 160, true, false}, 15, 1}}) {
     const auto cells = RandomCells(k.shape, k.pieces, 3);
     std::atomic<bool> cancel{false};
     SearchOptions options;
     options.seconds = 60;
     options.cancel = &cancel;
+    options.searches = k.searches;
     Clock::time_point returned;
     Line line;
     std::thread search([&] {

@@ -183,10 +183,24 @@ TEST_F(SolveCli, SavedGameBoardsOfBothKinds) {
   EXPECT_EQ(Run("solve --board '" + write("bad.pzl", 'x', 'x', "0") + "'", "bad.txt"), 2);
 }
 
+TEST_F(SolveCli, ATestSetIsScoredTheStandardWayUnlessTold) {
+  // One board cleared in one move of four, one without a move.
+  std::ofstream(dir_ / "set.txt", std::ios::binary) << "0 0\n0 0\n\n0 1\n1 0\n";
+  const std::string set = "solve --set '" + (dir_ / "set.txt").string() + "' --threads 1 --width 4";
+  const std::string cleared =
+      "board 1 score 1004 rest 0 moves 1\nboard 2 score 0 rest 4 moves 0\n# total 1004\n";
+  ASSERT_EQ(Run(set, "default.txt"), 0) << Out("default.txt.err");
+  EXPECT_EQ(Out("default.txt"), cleared);
+  ASSERT_EQ(Run(set + " --scoring standard", "standard.txt"), 0);
+  EXPECT_EQ(Out("standard.txt"), cleared);
+  ASSERT_EQ(Run(set + " --scoring game", "game.txt"), 0);
+  EXPECT_EQ(Out("game.txt"), "board 1 score 4 rest 0 moves 1\nboard 2 score 0 rest 4 moves 0\n# total 4\n");
+}
+
 TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
-  for (const char* args :
-       {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
-        "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --set /nonexistent/set.txt"}) {
+  for (const char* args : {"solve --number 1 --scoring best", "solve --number 1 --seconds -1",
+                           "solve --seconds 1", "solve --number 1 --threads x", "solve --number 1 --width 0",
+                           "solve --number 1 --searches -1", "solve --set /nonexistent/set.txt"}) {
     EXPECT_EQ(Run(args, "out.txt"), 2) << args;
     const std::string err = Out("out.txt.err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;

@@ -18,14 +18,18 @@ int Usage() {
       "       kotari32-cli render --number N [board options] [render options]\n"
       "       kotari32-cli solve --number N [board options] | --board FILE.pzl [--kind K] | --set FILE\n"
       "                          [--seconds T] [--scoring game|standard] [--threads K] [--seed S]\n"
-      "                          [--width W]\n"
+      "                          [--width W] [--searches N]\n"
       "board options:\n%s"
       "play prints the position after the moves (from FILE or standard input) in the same\n"
       "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
       "solve prints the best line found in the play command's move format, then\n"
       "\"# score S rest R\"; it stops when the time is up (default 10 s) or on Ctrl+C. --width\n"
-      "caps the beam: with it, --threads 1 and a seed the line is always the same. --set FILE\n"
-      "solves every board of a test set (rows of colours 0 to 4, boards apart by blank lines).\n"
+      "caps the beam: with it, --threads 1 and a seed the line is always the same. --searches N\n"
+      "splits the threads between N independent searches (seeds S, S+1, ...; default 3, at\n"
+      "most one a thread; 0: one a thread) and prints the best line of them. --set FILE solves\n"
+      "every board of a test set (rows of colours 0 to 4, boards apart by blank lines) and\n"
+      "scores it the standard way (1,000 more for a board cleared) unless --scoring game is\n"
+      "given; any other board is scored by the game's rule unless --scoring standard is given.\n"
       "With --board the score printed includes the saved game's score so far.\n",
       kotari::cli::kBoardOptionsUsage);
   return 2;

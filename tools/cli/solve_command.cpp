@@ -35,9 +35,15 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// Independent searches unless told: on the research set at a fixed total width, the best of
+// three beams of a third of it beat one beam, five beams and fifteen.
+constexpr int kSearches = 3;
+
 struct SolveOptions {
+  SolveOptions() { search.searches = kSearches; }
   solver::SearchOptions search;
   std::string boardFile, setFile;
+  bool scoringGiven = false;  // a test set is scored the standard way unless told
 };
 
 bool ParseSeconds(std::string_view text, double& value) {
@@ -52,7 +58,7 @@ bool ParseSeconds(std::string_view text, double& value) {
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
   static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"}, {"--threads"}, {"--seed"},
-                                          {"--width"},   {"--board"},   {"--set"}};
+                                          {"--width"},   {"--board"},   {"--set"},     {"--searches"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
@@ -67,6 +73,9 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
     } else if (name == "--threads") {
       if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (every core) to 256");
       options.search.threads = static_cast<int>(number);
+    } else if (name == "--searches") {
+      if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (one a thread) to 256");
+      options.search.searches = static_cast<int>(number);
     } else if (name == "--seed") {
       if (!ParseNumber(value, 0, std::numeric_limits<std::int64_t>::max(), false, number))
         return bad("expected a whole number of at least 0");
@@ -76,6 +85,7 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
         return bad("expected a beam width of at least 1");
       options.search.maxWidth = number;
     } else if (name == "--scoring") {
+      options.scoringGiven = true;
       if (value == "game")
         options.search.scoring = solver::Scoring::Game;
       else if (value == "standard")
@@ -137,6 +147,8 @@ int RunSolve(std::span<const std::string_view> args) {
 
   if (!options.setFile.empty()) {
     if (!boardArgs.empty() || !options.boardFile.empty()) return Fail("--set takes no board options");
+    // The research sets' published totals count the bonus for a cleared board.
+    if (!options.scoringGiven) options.search.scoring = solver::Scoring::Standard;
     return RunTestSet(options);
   }
   solver::Shape shape;
