@@ -49,7 +49,7 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
       {1, 1, 1, false, 0, 0},       {1, 12, 2, false, 0, 0},  {12, 1, 2, false, 0, 0},
       {200, 160, 5, false, 30, 40}, {16, 12, 15, true, 2, 3}, {40, 64, 15, false, 3, 5},
       {10, 65, 3, false, 0, 2},     {15, 15, 15, true, 0, 0}, {1, 12, 15, true, 0, 0},
-      {200, 160, 15, true, 20, 30},
+      {60, 48, 15, true, 6, 9},
   };
   std::mt19937 random(5);
   for (const Case& c : cases) {

@@ -241,7 +241,7 @@ TEST_F(Cli, HostileArgumentsAndFilesEndCleanly) {
   for (int m = 0; m < 1'000'001; ++m) manyMoves += "u\n";
   const std::string set =
                         [&](const std::string&name, const std::string&text) {
-                          return "solve --seconds 0.01 --set '" + WriteFile(name, text) + "'";
+                          return "solve --seconds 0.01 --threads 1 --set '" + WriteFile(name, text) + "'";
                         }("junk.txt", "0 1\n1 0x\n"),
                     tall = "solve --set '" + WriteFile("tall.txt", tallBoard) + "'";
   const std::string esc = "\x1b[2J\a";
@@ -263,7 +263,7 @@ TEST_F(Cli, HostileArgumentsAndFilesEndCleanly) {
       {"solve --set '" + WriteFile("colour.txt", "0 15\n") + "'", ""},
       {"solve --set '" + WriteFile("controls.txt", "0 " + esc + "\n") + "'", ""},
       {"solve --set '" + WriteFile("empty.txt", "\n\n \n") + "'", ""},
-      {"solve --seconds 0 --set '" + WriteFile("many.txt", manyBoards) + "'", ""},
+      {"solve --seconds 0 --threads 1 --set '" + WriteFile("many.txt", manyBoards) + "'", ""},
       {"play --number 1 --summary --moves '" + WriteFile("many_moves.txt", manyMoves) + "'", ""},
       {"'frob" + esc + "' --number 1", ""},
       {"play --number 1 --moves '/nonexistent/" + esc + "'", ""},
@@ -287,9 +287,11 @@ TEST_F(Cli, HostileArgumentsAndFilesEndCleanly) {
 
   // The limits themselves still read: 160 rows, a thousand boards, a million moves.
   tallBoard.resize(tallBoard.size() - 4);
-  EXPECT_EQ(Run("solve --seconds 0.01 --set '" + WriteFile("tall_ok.txt", tallBoard) + "'").status, 0);
+  EXPECT_EQ(
+      Run("solve --seconds 0.01 --threads 1 --set '" + WriteFile("tall_ok.txt", tallBoard) + "'").status, 0);
   manyBoards.resize(manyBoards.size() - 9);
-  const Result thousand = Run("solve --seconds 0 --set '" + WriteFile("many_ok.txt", manyBoards) + "'");
+  const Result thousand =
+      Run("solve --seconds 0 --threads 1 --set '" + WriteFile("many_ok.txt", manyBoards) + "'");
   EXPECT_EQ(thousand.status, 0) << thousand.err;
   EXPECT_EQ(Lines(thousand.out).size(), 1001u);
   manyMoves.resize(manyMoves.size() - 2);

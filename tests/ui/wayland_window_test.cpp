@@ -147,13 +147,22 @@ class WaylandWindowTest : public ::testing::Test {
   std::string Ini() const { return dir.path().toStdString() + "/Kotari.ini"; }
   QImage Shown() { return platform.Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // The compositor's picture of the window: where it stands and that it is what the game drew.
-  std::optional<QPoint> OnScreen() {
-    QCoreApplication::processEvents();
-    QTest::qWait(200);
-    const QImage shot = Screenshot(shots.path());
-    if (shot.isNull()) return std::nullopt;
-    return Find(shot, Shown());
+  // The compositor shows a frame some time after the game has drawn it, later on a busy
+  // machine: screenshots are taken until the window is found, for five seconds at most.
+  std::optional<QPoint> OnScreen(const QImage& drawn) {
+    for (int tries = 0; tries < 25; ++tries) {
+      // A repaint asked for again makes the toolkit hand the compositor a fresh frame, should
+      // the one after the last change still wait for the compositor's go-ahead.
+      if (tries > 0) platform.Window()->update();
+      QCoreApplication::processEvents();
+      QTest::qWait(200);
+      const QImage shot = Screenshot(shots.path());
+      if (shot.isNull()) continue;
+      if (std::optional<QPoint> at = Find(shot, drawn)) return at;
+    }
+    return std::nullopt;
   }
+  std::optional<QPoint> OnScreen() { return OnScreen(Shown()); }
 
   // Keeps the whole screen in TEST_SCREENSHOTS (a folder) when set, for a look at it.
   void KeepScreen(const QString& name) {
@@ -277,10 +286,9 @@ TEST_F(WaylandWindowTest, DialogsHaveTheirOwnCaptionAndStayAtTheirSizeWhenAskedT
       ExpectStaysAtItsSize(box);
       // It still shows the compositor what it draws after that.
       box->setText(QStringLiteral("それでも保存しますか？"));
-      QTest::qWait(300);
+      QCoreApplication::processEvents();
       const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      EXPECT_TRUE(Find(Screenshot(shots.path()), drawn).has_value())
-          << "the box is not on the screenshot as drawn";
+      EXPECT_TRUE(OnScreen(drawn).has_value()) << "the box is not on the screenshot as drawn";
       KeepScreen(question ? QStringLiteral("question.png") : QStringLiteral("message.png"));
       looked = true;
       box->buttons().front()->click();
