@@ -159,7 +159,8 @@ TEST_F(HintTest, ASearchOnHalfTheCoresThatEndsAndSaysSo) {
   EXPECT_TRUE(Final());
   EXPECT_TRUE(p.hint.active);
   p.hint.Stop();
-  EXPECT_EQ(ThreadsNow(), threadsBefore);
+  // None of the hint's threads is left (a thread the fixture started may have ended meanwhile).
+  EXPECT_LE(ThreadsNow(), threadsBefore);
 }
 
 // The keyboard takes the hint (the pointer is never moved), in both games; an arrow key moves
