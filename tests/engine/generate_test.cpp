@@ -92,10 +92,10 @@ TEST_F(Generate, CampaignNewTakesTheNextStage) {
   SetMenuCheck(p, cmd::Campaign, true);
   p.game.GameNumber = 2;
   p.game.random.state = 99;
-  p.game.openSavedGame = "/tmp/none.pzl";
+  p.play.openSavedGame = "/tmp/none.pzl";
   GenerateBoard(p, false);
   EXPECT_EQ(p.game.GameNumber, 3);
-  EXPECT_FALSE(p.game.openSavedGame);
+  EXPECT_FALSE(p.play.openSavedGame);
   EXPECT_EQ(desktop.caption, "Tadori Campaign #3");
 }
 
@@ -107,12 +107,12 @@ TEST_F(Generate, AgainRebuildsTheSameBoardAndResetsTheGame) {
   const auto counts = p.game.board.RemainingCount;
   p.game.board.at(3, 3) = 0;
   p.game.score = 81;
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   GenerateBoard(p, true);
   EXPECT_EQ(Rows(), first);
   EXPECT_EQ(p.game.board.RemainingCount, counts);
   EXPECT_EQ(p.game.score, 0);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(desktop.caption, "Kuzumi #-375");
 }
 
@@ -136,9 +136,9 @@ TEST_F(Generate, TitleNamesTheBoard) {
     SetMenuCheck(p, cmd::Campaign, c.campaign);
     p.game.GameNumber = c.number;
     if (c.savedGame)
-      p.game.openSavedGame = c.savedGame;
+      p.play.openSavedGame = c.savedGame;
     else
-      p.game.openSavedGame.reset();
+      p.play.openSavedGame.reset();
     UpdateTitle(p);
     EXPECT_EQ(desktop.caption, c.title);
   }

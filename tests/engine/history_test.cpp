@@ -76,7 +76,6 @@ TEST_F(History, UndoOfTheFirstMoveRebuildsTheStart) {
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 1);
   EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);
-  EXPECT_FALSE(p.game.ReplayFlag);
   EXPECT_EQ(FlaggedCells(), 0);
 }
 
@@ -93,7 +92,6 @@ TEST_F(History, UndoThenRedoRestoresThePosition) {
     EXPECT_EQ(p.game.history.MoveCount, 6);
     EXPECT_EQ(p.game.history.FurthestMove, 6);
     EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
-    EXPECT_FALSE(p.game.RedoFlag);
   }
 }
 
@@ -153,7 +151,7 @@ TEST_F(History, NothingToUndoOrRedo) {
   // While a removal animation runs, Undo waits.
   PlayMoves(2);
   const Position two = Now();
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   Undo(p);
   EXPECT_EQ(Now(), two);
   EXPECT_EQ(p.game.history.MoveCount, 2);
@@ -283,7 +281,6 @@ TEST_F(History, DialogJumpsBackAndForward) {
   Press(dialog, 1);
   EXPECT_EQ(Now(), three);
   EXPECT_EQ(p.game.history.MoveCount, 3);
-  EXPECT_FALSE(p.game.RedoFlag);
   EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);  // the jump leaves the button alone
 
   // OK on the current position changes nothing.
@@ -392,7 +389,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
         SelectGroupAt(p, c, r);
         if (p.game.selection.size < 2) continue;
         ClickAtCell(c, r, 32);
-        return p.game.removal == RemovalState::Running;
+        return p.play.removal == RemovalState::Running;
       }
     }
     return false;
@@ -413,7 +410,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
       Redo(p);
     else
       ShowHistoryDialog(p);
-    EXPECT_EQ(p.game.removal, RemovalState::Idle);
+    EXPECT_EQ(p.play.removal, RemovalState::Idle);
     EXPECT_FALSE(p.graphics.timerRunning);
     EXPECT_EQ(FlaggedCells(), flagged);
     EXPECT_EQ(Now(), two);
@@ -426,7 +423,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
   Scroll(dialog, kPageLeft);
   ASSERT_TRUE(startRemoval());
   Press(dialog, 1);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(Now(), start);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 2);
@@ -495,7 +492,7 @@ TEST_F(History, UndoRebuildsEveryPositionOfAWholeGame) {
       const int c = at / k.rows, r = at % k.rows;
       SelectGroupAt(p, c, r);
       ClickAtCell(c, r, k.cellSize);
-      if (p.game.removal == RemovalState::Running) AnimationTick(p);  // the removal animation ends
+      if (p.play.removal == RemovalState::Running) AnimationTick(p);  // the removal animation ends
       ASSERT_EQ(p.game.history.MoveCount, static_cast<int>(positions.size()));
       positions.push_back(fingerprint());
     }

@@ -147,14 +147,12 @@ TEST_F(MoveFlow, AgainKeepsTheMovesForRedo) {
   StartGame(p, true);
   const auto start = Rows();
   PlayMoves(7);
-  p.game.ReplayFlag = true;  // as the Again command does
   p.game.selection = {5, 3, 9, 2, 8};
-  StartGame(p, true);
+  StartGame(p, true, true);  // as the Again command does
   EXPECT_EQ(Rows(), start);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_GE(p.game.history.FurthestMove, 7);
   EXPECT_TRUE(RedoEnabled());
-  EXPECT_FALSE(p.game.ReplayFlag);
   EXPECT_EQ(p.game.selection.left + p.game.selection.right + p.game.selection.top + p.game.selection.bottom,
             0);
   EXPECT_EQ(p.shell.busy, 0);

@@ -159,8 +159,8 @@ TEST_F(RemovalTest, ReplayChangesTheBoardButNeitherRecordsNorDraws) {
   p.game.history = {};
   HoverAtCell(0, 1);
   drawn.clear();
-  p.game.ReplayFlag = true;
-  RemoveSelection(p, 0, 1);
+  Replay replay;
+  RemoveGroup(p.game, 0, 1, &replay);
   EXPECT_EQ(Rows(), rows);
   EXPECT_EQ(p.game.board.RemainingCount, counts);
   EXPECT_EQ(p.game.score, score);
@@ -173,24 +173,24 @@ TEST_F(RemovalTest, ReplayChangesTheBoardButNeitherRecordsNorDraws) {
 TEST_F(RemovalTest, AnimatedRemovalWaitsForItsAnimation) {
   SetBoard(GameKind::AnimatedCluster, {"12", "11"});
   HoverAtCell(0, 1);
-  p.game.animationFrame = 4;
+  p.play.animationFrame = 4;
   const auto before = Snapshot();
   drawn.clear();
   ClickAtCell(0, 1, 32);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(p.game.removal, RemovalState::Running);
-  EXPECT_EQ(p.game.storedColumn, 0);
-  EXPECT_EQ(p.game.storedRow, 1);
-  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_EQ(p.play.removal, RemovalState::Running);
+  EXPECT_EQ(p.play.storedColumn, 0);
+  EXPECT_EQ(p.play.storedRow, 1);
+  EXPECT_EQ(p.play.animationFrame, 0);
   EXPECT_TRUE(desktop.timerRunning);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 0);  // nothing recorded yet for Redo to replay
   EXPECT_TRUE(drawn.empty());
 
   // The tick after the last frame clicks again; now the group goes.
-  p.game.removal = RemovalState::Finished;
+  p.play.removal = RemovalState::Finished;
   ClickAt(p, 0, 32);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "20"}));
   EXPECT_EQ(p.game.history.MoveCount, 1);
   EXPECT_EQ(p.game.history.FurthestMove, 1);

@@ -165,10 +165,10 @@ TEST_F(Selecting, HoverNeedsFocusAndAnIdleRemoval) {
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 0);
   desktop.focus = true;
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 0);
-  p.game.removal = RemovalState::Idle;
+  p.play.removal = RemovalState::Idle;
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 2);
 }
@@ -186,7 +186,7 @@ TEST_F(Selecting, HoverClosesTheHistoryDialog) {
 
 TEST_F(Selecting, AnimatedGroupRunsOnTheTimerInsteadOfBeingDrawn) {
   SetBoard(GameKind::AnimatedCluster, {"11", "22"});
-  p.game.animationFrame = 9;
+  p.play.animationFrame = 9;
   p.shell.animationInterval = 40;
   HoverAtCell(0, 1);
   EXPECT_EQ(p.game.selection.size, 2);
@@ -194,7 +194,7 @@ TEST_F(Selecting, AnimatedGroupRunsOnTheTimerInsteadOfBeingDrawn) {
   EXPECT_TRUE(desktop.timerRunning);
   EXPECT_EQ(desktop.timerInterval, 40);
   EXPECT_TRUE(p.graphics.timerRunning);
-  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_EQ(p.play.animationFrame, 0);
 }
 
 }  // namespace
