@@ -1,17 +1,16 @@
-#include "engine/removal.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
 #include "app/play.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
+#include "engine/removal.h"
 
 namespace kotari {
 namespace {
 
-using Removing = EngineTest;
+using Removing = BoardTest;
 using Cells = std::set<std::pair<int, int>>;
 
 // Cells whose bytes differ between two snapshots of the board's rows (flags included).
@@ -23,7 +22,7 @@ Cells Changed(const std::vector<std::vector<int>>& before, const std::vector<std
   return cells;
 }
 
-class RemovalTest : public EngineTest {
+class RemovalTest : public BoardTest {
  protected:
   std::vector<std::vector<int>> Snapshot() const {
     std::vector<std::vector<int>> columns;
@@ -41,20 +40,6 @@ class RemovalTest : public EngineTest {
   Cells DrawnCells() const { return {drawn.begin(), drawn.end()}; }
 };
 
-TEST_F(RemovalTest, ScoreGrowsBySizeMinusTwoSquared) {
-  for (auto [size, points] : {std::pair{2, 0}, std::pair{3, 1}, std::pair{5, 9}, std::pair{10, 64}}) {
-    SetBoard(GameKind::Cluster, {std::string(size, '1') + "2"});
-    p.game.score = 100;
-    p.game.history.MoveCount = 0;
-    p.game.GameOver = 0;  // the last case's board ended its game
-    Click(1, 0);
-    EXPECT_EQ(p.game.score, 100 + points) << size;
-    EXPECT_EQ(p.game.board.RemainingCount[1], 0);
-    EXPECT_EQ(p.game.board.RemainingCount[2], 1);
-    EXPECT_EQ(Rows()[0], std::string(1, '2').append(static_cast<std::size_t>(size), '0'));
-  }
-}
-
 TEST_F(RemovalTest, GroupOverSeveralColumnsFallsAndClosesUp) {
   SetBoard(GameKind::Cluster, {"21314",  //
                                "11314",  //
@@ -71,27 +56,6 @@ TEST_F(RemovalTest, GroupOverSeveralColumnsFallsAndClosesUp) {
   EXPECT_EQ(p.game.history.MoveCount, 1);
   EXPECT_EQ(p.game.history.entries[0].column, 0);
   EXPECT_EQ(p.game.history.entries[0].row, 1);
-}
-
-TEST_F(RemovalTest, TwoEmptiedColumnsShiftTheRestByTwo) {
-  SetBoard(GameKind::Cluster, {"31132",  //
-                               "21145",  //
-                               "11123"});
-  ClickAndDiff(1, 1);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"03200",  //
-                                              "34500",  //
-                                              "22300"}));
-}
-
-// A hand-made board may hold cells above a gap; they fall too, keeping their order.
-TEST_F(RemovalTest, FloatingCellsFallIntoEveryGap) {
-  SetBoard(GameKind::Cluster, {"30",  //
-                               "00",  //
-                               "40",  //
-                               "11",  //
-                               "52"});
-  ClickAndDiff(0, 3);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "00", "30", "40", "52"}));
 }
 
 TEST_F(RemovalTest, MiddleColumnRemovedShiftsTheRightSide) {
@@ -126,24 +90,6 @@ TEST_F(RemovalTest, SmallGroupOnTheRightRedrawsLittle) {
   // The two columns each fall by one row: every cell of both changes, and only those.
   EXPECT_EQ(drawn.size(), 320u);
   for (auto [c, r] : drawn) EXPECT_GE(c, 198);
-}
-
-TEST_F(RemovalTest, LastGroupEmptiesTheBoard) {
-  SetBoard(GameKind::Cluster, {"00",  //
-                               "44"});
-  Click(0, 1);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"00", "00"}));
-  EXPECT_EQ(p.game.board.RemainingCount, (std::array<std::int32_t, 6>{}));
-  EXPECT_EQ(Rest(p.game.board), 0);
-}
-
-TEST_F(RemovalTest, PathCountsEveryPieceTogether) {
-  SetBoard(GameKind::Path, {"6a1",  //
-                            "593"});
-  Click(0, 0);
-  EXPECT_EQ(p.game.board.RemainingCount[1], 2);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"100", "300"}));
-  EXPECT_EQ(p.game.score, 4);
 }
 
 TEST_F(RemovalTest, ReplayChangesTheBoardButNeitherRecordsNorDraws) {

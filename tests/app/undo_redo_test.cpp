@@ -1,3 +1,5 @@
+#include "app/undo_redo.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,8 +11,7 @@
 #include "app/commands.h"
 #include "app/history_dialog.h"
 #include "app/menu_marks.h"
-#include "app/undo_redo.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
 
 namespace kotari {
 namespace {
@@ -29,7 +30,7 @@ Position PositionOf(const Program& p) {
   return {rows, p.game.score, p.game.board.RemainingCount};
 }
 
-class History : public EngineTest {
+class History : public BoardTest {
  protected:
   void StartNumber(GameKind kind, int columns, int rows, int colours, int number) {
     UseGeometry(kind, columns, rows, colours);
