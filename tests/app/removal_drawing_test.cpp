@@ -143,53 +143,9 @@ TEST_F(RemovalTest, AnimatedRemovalWaitsForItsAnimation) {
   EXPECT_EQ(p.game.score, 1);
 }
 
-// The removal written out cell by cell: empty the flagged cells of the rectangle, let each of
-// its columns fall one gap at a time, then move each empty column's first non-empty follower
-// into it. Returns the last column of the redraw range.
-int ReferenceRemoval(Board& b, const Selection& s, int columns, int rows) {
-  for (int c = s.left; c <= s.right; ++c)
-    for (int r = s.top; r <= s.bottom; ++r)
-      if (IsSelected(b.at(c, r))) b.at(c, r) = 0;
-  for (int c = s.left; c <= s.right; ++c) {
-    for (int r = s.bottom; r >= 1; --r) {
-      if (b.at(c, r) != 0) continue;
-      for (int k = r - 1; k >= 0; --k) {
-        if (b.at(c, k) == 0) continue;
-        b.at(c, r) = b.at(c, k);
-        b.at(c, k) = 0;
-        break;
-      }
-    }
-  }
-  auto empty = [&](int c) { return b.at(c, rows - 1) == 0; };
-  int last = -1;
-  bool anyEmpty = false;
-  for (int c = s.left; c < columns; ++c) {
-    if (empty(c))
-      anyEmpty = true;
-    else
-      last = c;
-  }
-  if (!anyEmpty) return s.right;
-  if (last < 0) last = std::min(s.left + 1, columns - 1);
-  for (int t = s.left; t <= last; ++t) {
-    if (!empty(t)) continue;
-    for (int from = t + 1; from <= last; ++from) {
-      if (empty(from)) continue;
-      for (int r = 0; r < rows; ++r) {
-        b.at(t, r) = b.at(from, r);
-        b.at(from, r) = 0;
-      }
-      break;
-    }
-  }
-  return std::max(last, s.right);
-}
-
-// Hand-made boards with gaps and empty columns anywhere, in both rule sets: every removal
-// leaves the cells the plain statement leaves, says what it removed and where, and the sync
-// redraws exactly the cells that changed.
-TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
+// Hand-made boards with gaps and empty columns anywhere, in both rule sets (the cells each
+// removal leaves are the engine's tests): the sync redraws exactly the cells that changed.
+TEST_F(RemovalTest, RandomBoardsRedrawWhatChanged) {
   std::mt19937 random(4711);
   for (int round = 0; round < 3000; ++round) {
     const GameKind kind = round % 3 == 0 ? GameKind::Path : GameKind::Cluster;
@@ -206,33 +162,13 @@ TEST_F(RemovalTest, RandomBoardsAgreeWithTheCellByCellRemoval) {
     SyncBoard(p);
     // Play removes groups of two or more; a lone cell is taken too, but it was never shown
     // highlighted, so what is redrawn for it is not compared.
-    const bool move = p.game.selection.size >= 2;
+    if (p.game.selection.size < 2) continue;
 
-    Board expected = p.game.board;
-    const Board before = p.game.board;
-    const int redrawLast = ReferenceRemoval(expected, p.game.selection, columns, rows);
-    const int size = p.game.selection.size;
+    const auto before = Snapshot();
     drawn.clear();
-    const MoveResult result = RemoveGroup(p.game, c, r);
+    RemoveGroup(p.game, c, r);
     SyncBoard(p);
-    // What the engine says it did.
-    ASSERT_EQ(result.removed, size) << "round " << round;
-    ASSERT_EQ(result.scoreChange, static_cast<double>((size - 2) * (size - 2))) << "round " << round;
-
-    Cells changed;
-    for (int col = 0; col < columns; ++col) {
-      for (int row = 0; row < rows; ++row) {
-        ASSERT_EQ(p.game.board.at(col, row), expected.at(col, row))
-            << "round " << round << " cell " << col << "," << row << " after removing " << c << "," << r;
-        if (before.at(col, row) != expected.at(col, row)) {
-          ASSERT_GE(col, result.firstColumn) << "round " << round;
-          ASSERT_LE(col, result.lastColumn) << "round " << round;
-        }
-        if (col >= p.game.selection.left && col <= redrawLast && before.at(col, row) != expected.at(col, row))
-          changed.insert({col, row});
-      }
-    }
-    if (!move) continue;
+    const Cells changed = Changed(before, Snapshot());
     ASSERT_EQ(DrawnCells(), changed) << "round " << round;
     ASSERT_EQ(drawn.size(), changed.size()) << "round " << round;
   }
