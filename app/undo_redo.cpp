@@ -34,7 +34,8 @@ void Undo(Program& p) {
   StopAnimation(p);
   PlayEventSound(p, SoundEvent::Click);
   const bool fromFile = p.play.openSavedGame.has_value();
-  GenerateBoard(p, true, true);                   // an open saved game is read again as it was loaded
+  // The board as it was generated; an open saved game is read again as it was loaded.
+  GenerateBoard(p, true, true);
   if (fromFile && !p.play.openSavedGame) return;  // the file was refused and a new game began
   TakeBackMove(game);
   EnableRedo(p, true);
