@@ -1,5 +1,3 @@
-#include "engine/removal.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 
 #include "engine/history.h"
 #include "engine/move_flow.h"
+#include "engine/removal.h"
 #include "engine/selection.h"
 #include "position.h"
 

@@ -1,7 +1,6 @@
-#include "engine/selection.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/selection.h"
 #include "position.h"
 
 namespace kotari {

@@ -1,7 +1,6 @@
-#include "engine/generate.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/generate.h"
 #include "position.h"
 
 namespace kotari {

@@ -1,7 +1,6 @@
-#include "engine/move_flow.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/move_flow.h"
 #include "position.h"
 
 namespace kotari {

@@ -1,5 +1,3 @@
-#include "engine/history.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/history.h"
 #include "engine/move_flow.h"
 #include "engine/selection.h"
 #include "position.h"
