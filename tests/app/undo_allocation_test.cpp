@@ -3,25 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
-
 #include "app/undo_redo.h"
 #include "board_fixture.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#include "counting_new.h"
 
 namespace kotari {
 namespace {
@@ -42,9 +26,9 @@ TEST_F(Allocation, UndoCostDoesNotGrowWithTheReplay) {
       }
       EXPECT_TRUE(moved);
     }
-    const long before = allocations;
+    const long before = AllocationCount();
     Undo(p);
-    return allocations - before;
+    return AllocationCount() - before;
   };
   allocationsOfUndoAfter(2);  // the first Undo may set up the redraw copy
   const long few = allocationsOfUndoAfter(3);

@@ -3,26 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "counting_new.h"
 #include "engine/generate.h"
 #include "engine/history.h"
 #include "engine/move_flow.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace kotari {
 namespace {
@@ -39,12 +25,12 @@ TEST(Backend, ACopiedLargestBoardPlaysWithoutAllocating) {
   auto copy = std::make_unique<GameState>();
   auto replay = std::make_unique<GameState>(*original);
 
-  const long before = allocations;
+  const long before = AllocationCount();
   *copy = *original;
   int moves = 0;
   for (int at = 0; at < 200 * 160 && !copy->GameOver; ++at)
     if (PlayMove(*copy, at / 160, at % 160)) ++moves;
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_GT(moves, 100);
   EXPECT_EQ(copy->history.MoveCount, moves);
 
