@@ -5,6 +5,7 @@
 
 #include "app/play.h"
 #include "board_fixture.h"
+#include "engine/position.h"  // the engine tests' hand-made boards
 #include "engine/removal.h"
 
 namespace kotari {
@@ -149,12 +150,8 @@ TEST_F(RemovalTest, RandomBoardsRedrawWhatChanged) {
   std::mt19937 random(4711);
   for (int round = 0; round < 3000; ++round) {
     const GameKind kind = round % 3 == 0 ? GameKind::Path : GameKind::Cluster;
-    const int columns = 1 + static_cast<int>(random() % 9), rows = 1 + static_cast<int>(random() % 7);
-    const int values = kind == GameKind::Path ? 15 : 3;
-    std::vector<std::string> layout(rows, std::string(columns, '0'));
-    for (auto& line : layout)
-      for (char& cell : line)
-        if (random() % 4 != 0) cell = "0123456789abcdef"[1 + random() % values];
+    const std::vector<std::string> layout = RandomLayout(random, kind);
+    const int columns = static_cast<int>(layout[0].size()), rows = static_cast<int>(layout.size());
     SetBoard(kind, layout);
     const int c = static_cast<int>(random() % columns), r = static_cast<int>(random() % rows);
     if (p.game.board.at(c, r) == 0) continue;

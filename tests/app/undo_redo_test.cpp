@@ -12,23 +12,10 @@
 #include "app/history_dialog.h"
 #include "app/menu_marks.h"
 #include "board_fixture.h"
+#include "engine/position.h"  // the engine tests' positions
 
 namespace kotari {
 namespace {
-
-struct Position {
-  std::vector<std::string> rows;
-  double score;
-  std::array<std::int32_t, 6> counts;
-  bool operator==(const Position&) const = default;
-};
-
-Position PositionOf(const Program& p) {
-  std::vector<std::string> rows;
-  for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
-    rows.push_back(RowDigits(p.game.board, r, p.game.geometry.SheetSizeX));
-  return {rows, p.game.score, p.game.board.RemainingCount};
-}
 
 class History : public BoardTest {
  protected:
@@ -37,7 +24,7 @@ class History : public BoardTest {
     p.game.GameNumber = number;
     StartGame(p, true);
   }
-  Position Now() const { return PositionOf(p); }
+  Position Now() const { return PositionOf(p.game); }
   // Selects and clicks the first removable group at or after cell `from` in column order.
   bool PlayFrom(int from = 0) {
     const int columns = p.game.geometry.SheetSizeX, rows = p.game.geometry.SheetSizeY;
@@ -346,7 +333,7 @@ TEST_F(History, UndoAndRedoAgreeWithPlayingAfresh) {
         ClickAt(fresh, entries[i].column * 32, entries[i].row * 32);
       }
       ASSERT_EQ(fresh.game.history.MoveCount, moves);
-      EXPECT_EQ(played, PositionOf(fresh)) << "board " << number;
+      EXPECT_EQ(played, PositionOf(fresh.game)) << "board " << number;
     }
   }
 }

@@ -205,12 +205,8 @@ TEST(Removal, RandomBoardsAgreeWithTheCellByCellRemoval) {
   int settled = 0;
   for (int round = 0; round < 3000; ++round) {
     const GameKind kind = round % 3 == 0 ? GameKind::Path : GameKind::Cluster;
-    const int columns = 1 + static_cast<int>(random() % 9), rows = 1 + static_cast<int>(random() % 7);
-    const int values = kind == GameKind::Path ? 15 : 3;
-    std::vector<std::string> layout(rows, std::string(columns, '0'));
-    for (auto& line : layout)
-      for (char& cell : line)
-        if (random() % 4 != 0) cell = "0123456789abcdef"[1 + random() % values];
+    std::vector<std::string> layout = RandomLayout(random, kind);
+    const int columns = static_cast<int>(layout[0].size()), rows = static_cast<int>(layout.size());
     // Every other board settled: its cells at the bottom of their columns, the empty columns
     // at the right.
     if (round % 2) {

@@ -2,7 +2,9 @@
 // Positions laid out by hand or generated from their number, and read back: rows top first,
 // one hex digit per column.
 
+#include <array>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -81,6 +83,31 @@ inline Cells Flagged(const GameState& game) {
     for (int r = 0; r < game.geometry.SheetSizeY; ++r)
       if (game.board.at(c, r) & SelectedFlag) cells.insert({c, r});
   return cells;
+}
+
+// What the player sees of a position: the cells, the score and the counters.
+struct Position {
+  std::vector<std::string> rows;
+  double score;
+  std::array<std::int32_t, 6> counts;
+  bool operator==(const Position&) const = default;
+};
+
+inline Position PositionOf(const GameState& game) {
+  return {Rows(game), game.score, game.board.RemainingCount};
+}
+
+// A hand-made board of up to 9 x 7 cells, about one in four empty: gaps and empty columns
+// anywhere, as no game leaves them. The path game draws from all 15 pieces, the cluster game
+// from 3 colours.
+inline std::vector<std::string> RandomLayout(std::mt19937& random, GameKind kind) {
+  const int columns = 1 + static_cast<int>(random() % 9), rows = 1 + static_cast<int>(random() % 7);
+  const int values = kind == GameKind::Path ? 15 : 3;
+  std::vector<std::string> layout(rows, std::string(columns, '0'));
+  for (auto& line : layout)
+    for (char& cell : line)
+      if (random() % 4 != 0) cell = "0123456789abcdef"[1 + random() % values];
+  return layout;
 }
 
 inline int FlaggedCells(const GameState& game) {

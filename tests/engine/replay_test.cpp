@@ -13,15 +13,6 @@
 namespace kotari {
 namespace {
 
-struct Position {
-  std::vector<std::string> rows;
-  double score;
-  std::array<std::int32_t, 6> counts;
-  bool operator==(const Position&) const = default;
-};
-
-Position PositionOf(const GameState& game) { return {Rows(game), game.score, game.board.RemainingCount}; }
-
 // Plays the first removable group at or after cell `from` in column order.
 bool PlayFrom(GameState& game, int from = 0) {
   const int columns = game.geometry.SheetSizeX, rows = game.geometry.SheetSizeY;
