@@ -31,6 +31,32 @@ struct Line {
   bool complete = false;
 };
 
+// How the line is searched for.
+enum class Method : std::uint8_t {
+  Beam,    // widening beams judged by random playouts
+  Nested,  // nested rollout policy adaptation: playouts led by a policy learned on the way
+  Both,    // the independent searches split between the two
+};
+
+// What a learned policy's move code is made of.
+enum class MoveCode : std::uint8_t {
+  Cells,     // the group's cells and colour
+  Position,  // the group's colour and the top cell of its leftmost column
+};
+
+// The nested search: `level` levels of `iterations` each, run again with a fresh policy
+// until the time is up (or `runs` times, when not 0: then with one thread the result does not
+// depend on the machine's speed).
+struct NestedOptions {
+  int level = 3;
+  int iterations = 100;
+  int runs = 0;
+  MoveCode code = MoveCode::Cells;
+  float alpha = 1;
+  // Each run after the first starts from the best line so far, its policy moved towards it.
+  bool fromBest = false;
+};
+
 struct SearchOptions {
   double seconds = 10;
   int threads = 0;  // 0: every core
@@ -46,6 +72,8 @@ struct SearchOptions {
   // Independent searches the threads are split between, the i-th (from 0) with the seed
   // `seed + i`; the best line of them is the result. At most one a thread; 0: one a thread.
   int searches = 1;
+  Method method = Method::Beam;
+  NestedOptions nested;
 };
 
 // Searches the position; the result replays in the game to its score and rest.
