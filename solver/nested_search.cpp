@@ -58,6 +58,8 @@ class Nested {
   }
 
   Line Run(const Line* start) {
+    // A capped beam beside it asks for a fixed amount of work: one run unless told.
+    const int runs = options_.nested.runs > 0 ? options_.nested.runs : options_.maxWidth > 0 ? 1 : 0;
     PolicyGame top;
     if (start && start->complete) {
       std::vector<std::uint16_t> cells;
@@ -66,7 +68,13 @@ class Nested {
       lanes_[0].player.Replay(root_.data(), cells, top);
       if (top.moves.size() == start->moves.size()) Offer(top);
     }
-    for (int run = 0; options_.nested.runs <= 0 || run < options_.nested.runs; ++run) {
+    if (FirstMove(shape_, root_.data()) < 0) {
+      // Nothing to search: the empty line.
+      lanes_[0].player.Play(root_.data(), Policy(0), 1, top);
+      Offer(top);
+      return best_;
+    }
+    for (int run = 0; runs <= 0 || run < runs; ++run) {
       if (Stopped()) break;
       PolicyGame* from = nullptr;
       if (run == 0 && haveBest_) from = &top;

@@ -11,9 +11,10 @@ namespace kotari::solver {
 
 namespace {
 
-// Weights stay within what a float's exponential holds with room for a step's sum.
-constexpr float kWeightFloor = 1e-30f;
-constexpr float kWeightCeiling = 1e30f;
+// Weights stay within what a double's exponential holds with room for a step's sum: a
+// policy that has learned a long game orders its moves over a wide range.
+constexpr double kWeightFloor = 1e-290;
+constexpr double kWeightCeiling = 1e290;
 
 struct Found {
   std::uint16_t at;  // framed index of the cell the group was found from
@@ -140,12 +141,11 @@ struct PolicyPlayer::State {
   std::vector<std::uint16_t> stack;
   std::vector<std::uint64_t> cellKey;  // per framed index
   std::vector<Found> groups;
-  std::vector<float> chance;
+  std::vector<double> chance;
 };
 
 Policy::Policy(int bits)
-    : weight(std::size_t{1} << bits, 1.0f),
-      mask(static_cast<std::uint32_t>((std::uint64_t{1} << bits) - 1)) {}
+    : weight(std::size_t{1} << bits, 1.0), mask(static_cast<std::uint32_t>((std::uint64_t{1} << bits) - 1)) {}
 
 void PolicyGame::Clear() {
   moves.clear();
@@ -175,7 +175,7 @@ void PolicyPlayer::Play(const std::uint8_t* cells, const Policy& policy, std::ui
   int tabu = tabuFirst;
   int tabuCells = 0;
   for (int i = 0; i < s.shape.cells(); ++i) tabuCells += cells[i] == tabu;
-  const float* weight = policy.weight.data();
+  const double* weight = policy.weight.data();
   std::int64_t score = 0;
   for (int n = s.FindAll(board); n > 0; n = s.FindAfterTake(board)) {
     if (tabu != 0) {
@@ -198,15 +198,15 @@ void PolicyPlayer::Play(const std::uint8_t* cells, const Policy& policy, std::ui
       if (g.colour == tabu) continue;
       const std::uint32_t code = g.code & policy.mask;
       game.codes.push_back(code);
-      const float w = weight[code];
+      const double w = weight[code];
       s.chance.push_back(w);
-      sum += static_cast<double>(w);
+      sum += w;
     }
     // The draw, then the move it falls on (the last one if rounding leaves it past them all).
     double x = static_cast<double>(random.Next() >> 11) * 0x1.0p-53 * sum;
     std::size_t k = 0;
     for (; k + 1 < s.chance.size(); ++k) {
-      x -= static_cast<double>(s.chance[k]);
+      x -= s.chance[k];
       if (x < 0) break;
     }
     game.taken.push_back(static_cast<std::uint16_t>(k));
@@ -252,22 +252,21 @@ void PolicyPlayer::Replay(const std::uint8_t* cells, const std::vector<std::uint
 }
 
 void Adapt(Policy& policy, const PolicyGame& game, float alpha) {
-  float* weight = policy.weight.data();
+  double* weight = policy.weight.data();
   const std::size_t steps = game.taken.size();
-  const float up = std::exp(alpha);
+  const double rate = static_cast<double>(alpha), up = std::exp(rate);
   for (std::size_t s = 0; s < steps; ++s) {
     const std::uint32_t begin = game.starts[s], end = game.starts[s + 1];
     // The chances of the step as the policy stood before it.
     double sum = 0;
-    for (std::uint32_t k = begin; k < end; ++k)
-      sum += static_cast<double>(weight[game.codes[k] & policy.mask]);
-    const float scale = static_cast<float>(static_cast<double>(alpha) / sum);
+    for (std::uint32_t k = begin; k < end; ++k) sum += weight[game.codes[k] & policy.mask];
+    const double scale = rate / sum;
     for (std::uint32_t k = begin; k < end; ++k) {
-      float& w = weight[game.codes[k] & policy.mask];
-      w = std::clamp(w * std::exp(-scale * w), kWeightFloor, kWeightCeiling);
+      double& w = weight[game.codes[k] & policy.mask];
+      w = std::max(w * std::exp(-scale * w), kWeightFloor);
     }
-    float& mine = weight[game.codes[begin + game.taken[s]] & policy.mask];
-    mine = std::clamp(mine * up, kWeightFloor, kWeightCeiling);
+    double& mine = weight[game.codes[begin + game.taken[s]] & policy.mask];
+    mine = std::min(mine * up, kWeightCeiling);
   }
 }
 

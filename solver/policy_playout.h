@@ -20,7 +20,7 @@ namespace kotari::solver {
 // (codes of different moves may share one).
 struct Policy {
   explicit Policy(int bits = 18);
-  std::vector<float> weight;
+  std::vector<double> weight;
   std::uint32_t mask = 0;
 };
 

@@ -45,8 +45,9 @@ enum class MoveCode : std::uint8_t {
 };
 
 // The nested search: `level` levels of `iterations` each, run again with a fresh policy
-// until the time is up (or `runs` times, when not 0: then with one thread the result does not
-// depend on the machine's speed).
+// until the time is up, or `runs` times when not 0 (once when 0 and the beam has a widest
+// width): then with a given number of threads the result does not depend on the machine's
+// speed.
 struct NestedOptions {
   int level = 3;
   int iterations = 100;
