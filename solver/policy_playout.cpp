@@ -22,6 +22,7 @@ struct Found {
   std::uint8_t colour;
   std::uint8_t first, last;  // its columns
   std::uint32_t code;
+  double weight;  // the policy's for its code: the policy stays the same through a game
 };
 
 }  // namespace
@@ -39,7 +40,6 @@ struct PolicyPlayer::State {
         cellKey(framed.size()) {
     for (std::size_t i = 0; i < cellKey.size(); ++i) cellKey[i] = Mix(0x51ED27A3C1B4F6D9ULL + i);
     groups.reserve(static_cast<std::size_t>(s.cells()) / 2 + 1);
-    chance.reserve(static_cast<std::size_t>(s.cells()) / 2 + 1);
   }
 
   FramedBoard Load(const std::uint8_t* cells) {
@@ -84,7 +84,9 @@ struct PolicyPlayer::State {
          v,
          static_cast<std::uint8_t>(lo / stride - 1),
          static_cast<std::uint8_t>(hi / stride - 1),
-         static_cast<std::uint32_t>(code >> 32)};
+         static_cast<std::uint32_t>(code >> 32),
+         1.0};
+    if (weights) g.weight = weights[g.code & mask];
   }
 
   // The groups of two or more of columns [from, to] of `board` (and of the columns their
@@ -141,7 +143,9 @@ struct PolicyPlayer::State {
   std::vector<std::uint16_t> stack;
   std::vector<std::uint64_t> cellKey;  // per framed index
   std::vector<Found> groups;
-  std::vector<double> chance;
+  // The policy of the game being played; none in a replay.
+  const double* weights = nullptr;
+  std::uint32_t mask = 0;
 };
 
 Policy::Policy(int bits)
@@ -175,7 +179,8 @@ void PolicyPlayer::Play(const std::uint8_t* cells, const Policy& policy, std::ui
   int tabu = tabuFirst;
   int tabuCells = 0;
   for (int i = 0; i < s.shape.cells(); ++i) tabuCells += cells[i] == tabu;
-  const double* weight = policy.weight.data();
+  s.weights = policy.weight.data();
+  s.mask = policy.mask;
   std::int64_t score = 0;
   for (int n = s.FindAll(board); n > 0; n = s.FindAfterTake(board)) {
     if (tabu != 0) {
@@ -192,28 +197,25 @@ void PolicyPlayer::Play(const std::uint8_t* cells, const Policy& policy, std::ui
       if ((tabuGroups == 1 && largest == tabuCells) || others == 0) tabu = 0;
     }
     game.starts.push_back(static_cast<std::uint32_t>(game.codes.size()));
-    s.chance.clear();
     double sum = 0;
     for (const Found& g : s.groups) {
       if (g.colour == tabu) continue;
-      const std::uint32_t code = g.code & policy.mask;
-      game.codes.push_back(code);
-      const double w = weight[code];
-      s.chance.push_back(w);
-      sum += w;
+      game.codes.push_back(g.code & policy.mask);
+      sum += g.weight;
     }
-    // The draw, then the move it falls on (the last one if rounding leaves it past them all).
+    // The draw, then the move it falls on (the last legal one if rounding leaves it past
+    // them all).
     double x = static_cast<double>(random.Next() >> 11) * 0x1.0p-53 * sum;
-    std::size_t k = 0;
-    for (; k + 1 < s.chance.size(); ++k) {
-      x -= s.chance[k];
+    std::size_t g = 0, last = 0, k = 0, legal = 0;
+    for (; g < s.groups.size(); ++g) {
+      if (s.groups[g].colour == tabu) continue;
+      last = g;
+      k = legal++;
+      x -= s.groups[g].weight;
       if (x < 0) break;
     }
+    g = last;
     game.taken.push_back(static_cast<std::uint16_t>(k));
-    // The k-th group not of the kept colour.
-    std::size_t g = 0;
-    for (std::size_t legal = 0;; ++g)
-      if (s.groups[g].colour != tabu && legal++ == k) break;
     const int at = s.groups[g].at;
     game.moves.push_back(static_cast<std::uint16_t>(s.CellOf(at)));
     score += MoveScore(board.Take(at));
@@ -227,6 +229,7 @@ void PolicyPlayer::Replay(const std::uint8_t* cells, const std::vector<std::uint
                           PolicyGame& game) {
   State& s = *state_;
   game.Clear();
+  s.weights = nullptr;
   FramedBoard board = s.Load(cells);
   std::int64_t score = 0;
   for (const std::uint16_t move : moves) {
