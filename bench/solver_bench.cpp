@@ -64,7 +64,7 @@ BENCHMARK(BM_PlayoutMovesFramed4x100);
 void BM_PolicyPlayoutMoves15x15(benchmark::State& state) {
   const Shape shape{15, 15, false, true};
   const std::vector<std::uint8_t> cells = RandomCells(shape, 5, 7);
-  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Cells);
+  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Position);
   const Policy policy;
   PolicyGame game;
   std::int64_t moves = 0, total = 0;
@@ -83,7 +83,7 @@ BENCHMARK(BM_PolicyPlayoutMoves15x15);
 void BM_PolicyAdapt15x15(benchmark::State& state) {
   const Shape shape{15, 15, false, true};
   const std::vector<std::uint8_t> cells = RandomCells(shape, 5, 7);
-  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Cells);
+  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Position);
   Policy policy;
   PolicyGame game;
   player.Play(cells.data(), policy, 1, game);

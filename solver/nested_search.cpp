@@ -66,7 +66,8 @@ class Nested {
       for (const Move& m : start->moves)
         cells.push_back(static_cast<std::uint16_t>(m.column * shape_.rows + m.row));
       lanes_[0].player.Replay(root_.data(), cells, top);
-      if (top.moves.size() == start->moves.size()) Offer(top);
+      // The caller has heard of it already.
+      if (top.moves.size() == start->moves.size()) Offer(top, false);
     }
     if (FirstMove(shape_, root_.data()) < 0) {
       // Nothing to search: the empty line.
@@ -91,7 +92,7 @@ class Nested {
   }
 
   // Keeps `game` when it beats the best so far; tells the caller's callback.
-  void Offer(const PolicyGame& game) {
+  void Offer(const PolicyGame& game, bool tell = true) {
     if (game.score <= bestScore_.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(mutex_);
     if (haveBest_ && game.score <= best_.score) return;
@@ -104,7 +105,7 @@ class Nested {
     bestGame_ = game;
     haveBest_ = true;
     bestScore_.store(game.score, std::memory_order_relaxed);
-    if (options_.onImprove) options_.onImprove(best_);
+    if (tell && options_.onImprove) options_.onImprove(best_);
   }
 
   // A search of level `level` on `lane` from `policy` (copied first) into `out`; the best game

@@ -640,11 +640,30 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
   const bool nested =
       options.method != Method::Beam && NestedSearchTakes(settled) && HasMove(settled, board.data());
   // With both methods the odd searches are nested ones.
-  const auto isNested = [&](int i) { return nested && (options.method == Method::Nested || i % 2 == 1); };
+  const auto isNested = [&](int i) {
+    return nested && (options.method == Method::Nested || (options.method == Method::Both && i % 2 == 1));
+  };
   const auto solveOne = [&](const SearchOptions& part, int i, double share) {
     if (isNested(i)) return NestedSolve(settled, board, part);
-    Search search(shape, cells, part, share);
-    return search.Run();
+    if (!nested || options.method != Method::Chain) {
+      Search search(shape, cells, part, share);
+      return search.Run();
+    }
+    // The beam first, then the nested search from its line in the time left.
+    const auto began = std::chrono::steady_clock::now();
+    SearchOptions first = part;
+    first.seconds = part.seconds * part.nested.beamShare;
+    Line line;
+    {
+      Search search(shape, cells, first, share);
+      line = search.Run();
+    }
+    SearchOptions then = part;
+    then.seconds = std::max(
+        0.0, part.seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    if (part.cancel && part.cancel->load()) return line;
+    const Line more = NestedSolve(settled, board, then, &line);
+    return BetterLine(more, line) ? more : line;
   };
   if (count == 1 || (nested && options.method == Method::Nested)) return solveOne(options, 0, 1);
   // Searches side by side, each with its own seed, share of the threads and of the memory;

@@ -36,6 +36,7 @@ enum class Method : std::uint8_t {
   Beam,    // widening beams judged by random playouts
   Nested,  // nested rollout policy adaptation: playouts led by a policy learned on the way
   Both,    // the independent searches split between the two
+  Chain,   // each search a beam for a share of the time, then a nested search from its line
 };
 
 // What a learned policy's move code is made of.
@@ -52,10 +53,13 @@ struct NestedOptions {
   int level = 3;
   int iterations = 100;
   int runs = 0;
-  MoveCode code = MoveCode::Cells;
+  // On the research set the position codes beat the cell codes over three seeds.
+  MoveCode code = MoveCode::Position;
   float alpha = 1;
   // Each run after the first starts from the best line so far, its policy moved towards it.
   bool fromBest = false;
+  // With Method::Chain: the beam's share of the time.
+  double beamShare = 0.5;
 };
 
 struct SearchOptions {
