@@ -57,9 +57,10 @@ bool ParseSeconds(std::string_view text, double& value) {
 // Reads the solver's own options from `args`; the rest are the board options.
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
-  static constexpr OptionSpec kSpecs[] = {
-      {"--seconds"},  {"--scoring"}, {"--threads"}, {"--seed"},       {"--width"}, {"--board"}, {"--set"},
-      {"--searches"}, {"--method"},  {"--level"},   {"--iterations"}, {"--runs"},  {"--code"}};
+  static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"},    {"--threads"},    {"--seed"},
+                                          {"--width"},   {"--board"},      {"--set"},        {"--searches"},
+                                          {"--method"},  {"--level"},      {"--iterations"}, {"--runs"},
+                                          {"--code"},    {"--beam-share"}, {"--from-best"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
