@@ -19,9 +19,6 @@ using Clock = std::chrono::steady_clock;
 // Codes index a table of 2^18 weights (1 MB): few of the codes a run adapts share a weight.
 constexpr int kPolicyBits = 18;
 
-// Times the policy of a run started from a line is moved towards it first.
-constexpr int kStartAdapts = 10;
-
 std::uint64_t ChildSeed(std::uint64_t seed, int i) {
   return Mix(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i) + 1);
 }
@@ -57,30 +54,19 @@ class Nested {
     for (int i = 0; i < workers_.count(); ++i) lanes_.emplace_back(shape, options);
   }
 
-  Line Run(const Line* start) {
+  Line Run() {
     // A capped beam beside it asks for a fixed amount of work: one run unless told.
     const int runs = options_.nested.runs > 0 ? options_.nested.runs : options_.maxWidth > 0 ? 1 : 0;
-    PolicyGame top;
-    if (start && start->complete) {
-      std::vector<std::uint16_t> cells;
-      for (const Move& m : start->moves)
-        cells.push_back(static_cast<std::uint16_t>(m.column * shape_.rows + m.row));
-      lanes_[0].player.Replay(root_.data(), cells, top);
-      // The caller has heard of it already.
-      if (top.moves.size() == start->moves.size()) Offer(top, false);
-    }
     if (FirstMove(shape_, root_.data()) < 0) {
       // Nothing to search: the empty line.
-      lanes_[0].player.Play(root_.data(), Policy(0), 1, top);
-      Offer(top);
+      PolicyGame game;
+      lanes_[0].player.Play(root_.data(), Policy(0), 1, game);
+      Offer(game);
       return best_;
     }
     for (int run = 0; runs <= 0 || run < runs; ++run) {
       if (Stopped()) break;
-      PolicyGame* from = nullptr;
-      if (run == 0 && haveBest_) from = &top;
-      if (run > 0 && options_.nested.fromBest && haveBest_) from = &bestGame_;
-      TopLevel(run, from);
+      TopLevel(run);
     }
     std::lock_guard lock(mutex_);
     return best_;
@@ -92,7 +78,7 @@ class Nested {
   }
 
   // Keeps `game` when it beats the best so far; tells the caller's callback.
-  void Offer(const PolicyGame& game, bool tell = true) {
+  void Offer(const PolicyGame& game) {
     if (game.score <= bestScore_.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(mutex_);
     if (haveBest_ && game.score <= best_.score) return;
@@ -102,10 +88,9 @@ class Nested {
     best_.score = game.score;
     best_.rest = game.rest;
     best_.complete = true;
-    bestGame_ = game;
     haveBest_ = true;
     bestScore_.store(game.score, std::memory_order_relaxed);
-    if (tell && options_.onImprove) options_.onImprove(best_);
+    if (options_.onImprove) options_.onImprove(best_);
   }
 
   // A search of level `level` on `lane` from `policy` (copied first) into `out`; the best game
@@ -131,16 +116,11 @@ class Nested {
     std::swap(out, best);
   }
 
-  // One run of the top level from a fresh policy (moved towards `from` first when given); its
-  // iterations a batch at a time, one on each thread from the same policy, each batch's games
-  // then taken in order as the sequential search would.
-  void TopLevel(int run, const PolicyGame* from) {
+  // One run of the top level from a fresh policy; its iterations a batch at a time, one on each thread from
+  // the same policy, each batch's games then taken in order as the sequential search would.
+  void TopLevel(int run) {
     Policy policy(kPolicyBits);
     PolicyGame best;
-    if (from) {
-      best = *from;
-      for (int k = 0; k < kStartAdapts; ++k) Adapt(policy, best, options_.nested.alpha);
-    }
     const std::uint64_t seed = ChildSeed(options_.seed, run);
     const int threads = workers_.count();
     for (int i = 0; i < iterations_; i += threads) {
@@ -170,7 +150,6 @@ class Nested {
 
   std::mutex mutex_;
   Line best_;
-  PolicyGame bestGame_;
   bool haveBest_ = false;
   std::atomic<std::int64_t> bestScore_{-1};
 };
@@ -179,10 +158,9 @@ class Nested {
 
 bool NestedSearchTakes(const Shape& shape) { return PolicyPlayoutTakes(shape); }
 
-Line NestedSolve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options,
-                 const Line* start) {
+Line NestedSolve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
   Nested search(shape, cells, options);
-  return search.Run(start);
+  return search.Run();
 }
 
 }  // namespace kotari::solver

@@ -16,9 +16,7 @@ namespace kotari::solver {
 // Whether NestedSolve can search positions of `shape` (settled cluster boards).
 bool NestedSearchTakes(const Shape& shape);
 
-// Searches as Solve does with `options.nested`; `start`, when given and complete, is the
-// best line before the search (the first run starts from it). `shape` must be taken.
-Line NestedSolve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options,
-                 const Line* start = nullptr);
+// Searches as Solve does with `options.nested`; `shape` must be taken.
+Line NestedSolve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options);
 
 }  // namespace kotari::solver

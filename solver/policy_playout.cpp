@@ -86,7 +86,7 @@ struct PolicyPlayer::State {
          static_cast<std::uint8_t>(hi / stride - 1),
          static_cast<std::uint32_t>(code >> 32),
          1.0};
-    if (weights) g.weight = weights[g.code & mask];
+    g.weight = weights[g.code & mask];
   }
 
   // The groups of two or more of columns [from, to] of `board` (and of the columns their
@@ -143,7 +143,7 @@ struct PolicyPlayer::State {
   std::vector<std::uint16_t> stack;
   std::vector<std::uint64_t> cellKey;  // per framed index
   std::vector<Found> groups;
-  // The policy of the game being played; none in a replay.
+  // The policy of the game being played.
   const double* weights = nullptr;
   std::uint32_t mask = 0;
 };
@@ -218,35 +218,6 @@ void PolicyPlayer::Play(const std::uint8_t* cells, const Policy& policy, std::ui
     game.taken.push_back(static_cast<std::uint16_t>(k));
     const int at = s.groups[g].at;
     game.moves.push_back(static_cast<std::uint16_t>(s.CellOf(at)));
-    score += MoveScore(board.Take(at));
-  }
-  game.starts.push_back(static_cast<std::uint32_t>(game.codes.size()));
-  game.rest = board.left();
-  game.score = s.Final(score, game.rest);
-}
-
-void PolicyPlayer::Replay(const std::uint8_t* cells, const std::vector<std::uint16_t>& moves,
-                          PolicyGame& game) {
-  State& s = *state_;
-  game.Clear();
-  s.weights = nullptr;
-  FramedBoard board = s.Load(cells);
-  std::int64_t score = 0;
-  for (const std::uint16_t move : moves) {
-    if (move >= s.shape.cells()) break;
-    const int at = (move / s.shape.rows + 1) * s.stride + move % s.shape.rows + 1;
-    if (board.at(at) == 0 || !board.Joins(at) || s.FindAll(board) == 0) break;
-    // The group holding `at` is the one whose first cell shares its stamp after a flood.
-    Found mine;
-    s.NextStamp();
-    s.Flood(at, mine);
-    std::size_t taken = 0;
-    while (s.seen[s.groups[taken].at] != s.stamp) ++taken;
-    // Every group is legal here: the line may take the kept colour early.
-    game.starts.push_back(static_cast<std::uint32_t>(game.codes.size()));
-    for (const Found& g : s.groups) game.codes.push_back(g.code);
-    game.taken.push_back(static_cast<std::uint16_t>(taken));
-    game.moves.push_back(move);
     score += MoveScore(board.Take(at));
   }
   game.starts.push_back(static_cast<std::uint32_t>(game.codes.size()));

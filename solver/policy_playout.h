@@ -50,10 +50,6 @@ class PolicyPlayer {
   // with the random numbers of `seed`, into `game`.
   void Play(const std::uint8_t* cells, const Policy& policy, std::uint64_t seed, PolicyGame& game);
 
-  // Plays `moves` (solver board cells) from `cells` as `game`, every group of each step
-  // legal; a move not on a group of two or more ends the game there (scored as played).
-  void Replay(const std::uint8_t* cells, const std::vector<std::uint16_t>& moves, PolicyGame& game);
-
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -645,25 +645,8 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
   };
   const auto solveOne = [&](const SearchOptions& part, int i, double share) {
     if (isNested(i)) return NestedSolve(settled, board, part);
-    if (!nested || options.method != Method::Chain) {
-      Search search(shape, cells, part, share);
-      return search.Run();
-    }
-    // The beam first, then the nested search from its line in the time left.
-    const auto began = std::chrono::steady_clock::now();
-    SearchOptions first = part;
-    first.seconds = part.seconds * part.nested.beamShare;
-    Line line;
-    {
-      Search search(shape, cells, first, share);
-      line = search.Run();
-    }
-    SearchOptions then = part;
-    then.seconds = std::max(
-        0.0, part.seconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-    if (part.cancel && part.cancel->load()) return line;
-    const Line more = NestedSolve(settled, board, then, &line);
-    return BetterLine(more, line) ? more : line;
+    Search search(shape, cells, part, share);
+    return search.Run();
   };
   if (count == 1 || (nested && options.method == Method::Nested)) return solveOne(options, 0, 1);
   // Searches side by side, each with its own seed, share of the threads and of the memory;

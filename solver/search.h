@@ -36,7 +36,6 @@ enum class Method : std::uint8_t {
   Beam,    // widening beams judged by random playouts
   Nested,  // nested rollout policy adaptation: playouts led by a policy learned on the way
   Both,    // the independent searches split between the two
-  Chain,   // each search a beam for a share of the time, then a nested search from its line
 };
 
 // What a learned policy's move code is made of.
@@ -56,10 +55,6 @@ struct NestedOptions {
   // On the research set the position codes beat the cell codes over three seeds.
   MoveCode code = MoveCode::Position;
   float alpha = 1;
-  // Each run after the first starts from the best line so far, its policy moved towards it.
-  bool fromBest = false;
-  // With Method::Chain: the beam's share of the time.
-  double beamShare = 0.5;
 };
 
 struct SearchOptions {

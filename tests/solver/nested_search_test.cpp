@@ -2,8 +2,6 @@
 // the game's rules to their score, the colour kept for last, a policy that learns the game it
 // is moved towards, and the search's lines, seeds, split with the beam and cancel.
 
-#include "solver/nested_search.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,34 +134,6 @@ TEST(PolicyPlayout, AdaptingTowardsAGameTeachesItToThePolicy) {
   }
 }
 
-TEST(PolicyPlayout, ReplayMakesTheGameOfALine) {
-  const Shape shape{15, 15, false, true};
-  const auto cells = RandomCells(shape, 5, 5);
-  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Cells);
-  const Policy policy;
-  PolicyGame played, replayed;
-  player.Play(cells.data(), policy, 7, played);
-  player.Replay(cells.data(), played.moves, replayed);
-  EXPECT_EQ(replayed.moves, played.moves);
-  EXPECT_EQ(replayed.score, played.score);
-  EXPECT_EQ(replayed.rest, played.rest);
-  // Every group is legal in a replay, so a step has at least the moves the playout had.
-  ASSERT_EQ(replayed.starts.size(), played.starts.size());
-  for (std::size_t s = 0; s + 1 < played.starts.size(); ++s)
-    EXPECT_GE(replayed.starts[s + 1] - replayed.starts[s], played.starts[s + 1] - played.starts[s]);
-
-  // A line cut where a move is not on a group: the game ends before it.
-  std::vector<std::uint16_t> broken(played.moves.begin(), played.moves.begin() + 3);
-  broken.push_back(broken.back());  // the cell just cleared, or one fallen on it, may not join
-  broken.push_back(static_cast<std::uint16_t>(shape.cells()));
-  player.Replay(cells.data(), broken, replayed);
-  EXPECT_LE(replayed.moves.size(), 4u);
-  EXPECT_GE(replayed.moves.size(), 3u);
-  Line check;
-  ASSERT_TRUE(ReplayLine(shape, cells, MovesOf(shape, replayed), Scoring::Standard, check));
-  EXPECT_EQ(check.score, replayed.score);
-}
-
 SearchOptions Fixed(Method method, std::uint64_t seed) {
   SearchOptions options;
   options.seconds = 60;
@@ -210,24 +180,6 @@ TEST(NestedSearch, TheSameSeedAndThreadsGiveTheSameLine) {
     const Line first = Solve(shape, cells, options);
     EXPECT_EQ(Solve(shape, cells, options).moves, first.moves) << threads << " threads";
   }
-}
-
-TEST(NestedSearch, ALineToStartFromIsNeverLost) {
-  const Shape shape{15, 15, false, true};
-  const auto cells = RandomCells(shape, 5, 2);
-  SearchOptions beam = Fixed(Method::Beam, 1);
-  beam.maxWidth = 64;
-  beam.scoring = Scoring::Standard;
-  const Line start = Solve(shape, cells, beam);
-  SearchOptions options = Fixed(Method::Nested, 1);
-  options.scoring = Scoring::Standard;
-  options.nested.level = 1;
-  options.nested.runs = 1;
-  const Line line = NestedSolve(shape, cells, options, &start);
-  EXPECT_GE(line.score, start.score);
-  Line replay;
-  ASSERT_TRUE(ReplayLine(shape, cells, line.moves, Scoring::Standard, replay));
-  EXPECT_EQ(replay.score, line.score);
 }
 
 TEST(NestedSearch, BothMethodsSplitTheSearchesAndKeepTheBest) {

@@ -85,7 +85,6 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
       {"--number 5 --size 200x160 --cell 4 --kind path", "game"},
       {"--number 7", "standard", " --method nested"},
       {"--number 7 --size 20x15 --cell 16 --colours 4", "game", " --method both"},
-      {"--number 9", "standard", " --method chain"},
       {"--number 99 --size 200x160 --cell 4", "game", " --method nested --level 1"},
       {"--number -12 --kind path", "standard", " --method nested"},
   };
@@ -214,8 +213,7 @@ TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
        {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
         "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --number 1 --searches -1",
         "solve --set /nonexistent/set.txt", "solve --number 1 --method best", "solve --number 1 --level 0",
-        "solve --number 1 --iterations 0", "solve --number 1 --runs 0", "solve --number 1 --code shape",
-        "solve --number 1 --beam-share 2", "solve --number 1 --from-best 2"}) {
+        "solve --number 1 --iterations 0", "solve --number 1 --runs 0", "solve --number 1 --code shape"}) {
     EXPECT_EQ(Run(args, "out.txt"), 2) << args;
     const std::string err = Out("out.txt.err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;

@@ -18,9 +18,8 @@ int Usage() {
       "       kotari32-cli render --number N [board options] [render options]\n"
       "       kotari32-cli solve --number N [board options] | --board FILE.pzl [--kind K] | --set FILE\n"
       "                          [--seconds T] [--scoring game|standard] [--threads K] [--seed S]\n"
-      "                          [--width W] [--searches N] [--method beam|nested|both|chain]\n"
+      "                          [--width W] [--searches N] [--method beam|nested|both]\n"
       "                          [--level L] [--iterations I] [--runs R] [--code position|cells]\n"
-      "                          [--from-best 0|1] [--beam-share F]\n"
       "board options:\n%s"
       "play prints the position after the moves (from FILE or standard input) in the same\n"
       "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
@@ -34,14 +33,13 @@ int Usage() {
       "given; any other board is scored by the game's rule unless --scoring standard is given.\n"
       "With --board the score printed includes the saved game's score so far.\n"
       "--method picks the search: beam (widening beams judged by random playouts, the\n"
-      "default), nested (nested rollout policy adaptation: playouts led by a policy learned\n"
-      "towards the best game of each level, L levels of I iterations, default 3 and 100, run\n"
-      "again with a fresh policy until the time is up or R times, each from the best line so\n"
-      "far with --from-best 1; the move code is the group's colour and position or its cells),\n"
-      "both (the odd-numbered of the --searches are nested ones) or chain (each search a beam\n"
-      "for the share F of the time, default 0.5, then a nested search from its line). The\n"
-      "nested search plays cluster boards; the beam takes path boards. With --width the\n"
-      "nested search runs once unless --runs is given.\n",
+      "default: the strongest at 10 s a board), nested (nested rollout policy adaptation:\n"
+      "playouts led by a policy learned towards the best game of each level, L levels of I\n"
+      "iterations, default 3 and 100, run again with a fresh policy until the time is up or R\n"
+      "times; the move code is the group's colour and position, the default, or its cells)\n"
+      "or both (every second one of the --searches a nested one). The nested search plays\n"
+      "cluster boards; the beam takes path boards. With --width the nested search runs once\n"
+      "unless --runs is given.\n",
       kotari::cli::kBoardOptionsUsage);
   return 2;
 }

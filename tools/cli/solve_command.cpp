@@ -57,10 +57,9 @@ bool ParseSeconds(std::string_view text, double& value) {
 // Reads the solver's own options from `args`; the rest are the board options.
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
-  static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"},    {"--threads"},    {"--seed"},
-                                          {"--width"},   {"--board"},      {"--set"},        {"--searches"},
-                                          {"--method"},  {"--level"},      {"--iterations"}, {"--runs"},
-                                          {"--code"},    {"--beam-share"}, {"--from-best"}};
+  static constexpr OptionSpec kSpecs[] = {
+      {"--seconds"},  {"--scoring"}, {"--threads"}, {"--seed"},       {"--width"}, {"--board"}, {"--set"},
+      {"--searches"}, {"--method"},  {"--level"},   {"--iterations"}, {"--runs"},  {"--code"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
@@ -101,16 +100,8 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
         options.search.method = solver::Method::Nested;
       else if (value == "both")
         options.search.method = solver::Method::Both;
-      else if (value == "chain")
-        options.search.method = solver::Method::Chain;
       else
         return bad("expected beam, nested or both");
-    } else if (name == "--beam-share") {
-      if (!ParseSeconds(value, options.search.nested.beamShare) || options.search.nested.beamShare > 1)
-        return bad("expected a share of 0 to 1");
-    } else if (name == "--from-best") {
-      if (value != "0" && value != "1") return bad("expected 0 or 1");
-      options.search.nested.fromBest = value == "1";
     } else if (name == "--level") {
       if (!ParseNumber(value, 1, 6, false, number)) return bad("expected a level of 1 to 6");
       options.search.nested.level = static_cast<int>(number);
