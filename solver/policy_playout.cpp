@@ -16,6 +16,10 @@ namespace {
 constexpr double kWeightFloor = 1e-290;
 constexpr double kWeightCeiling = 1e290;
 
+// Every move scans the columns it changed, so a game costs about its moves times a column
+// or more: on larger boards one playout would outlast a search's time and its cancel.
+constexpr int kPolicyPlayoutCells = 2048;
+
 struct Found {
   std::uint16_t at;  // framed index of the cell the group was found from
   std::uint16_t size;
@@ -161,7 +165,7 @@ void PolicyGame::Clear() {
 }
 
 bool PolicyPlayoutTakes(const Shape& shape) {
-  return !shape.path && shape.settled && (shape.columns + 2) * (shape.rows + 2) <= 65535;
+  return !shape.path && shape.settled && shape.cells() <= kPolicyPlayoutCells;
 }
 
 PolicyPlayer::PolicyPlayer(const Shape& shape, Scoring scoring, MoveCode code)

@@ -3,9 +3,9 @@
 // code, and a move is drawn with a chance proportional to the exponential of its weight among
 // the legal moves of the position. The game it plays is kept with the codes of every legal
 // move of every step, so that the policy can be moved towards it afterwards (Adapt).
-// Cluster boards only, settled; the colour most frequent at the start is kept for last, as in
-// the other playouts: its groups are legal only once all its cells are one group, or when no
-// other group is left.
+// Settled cluster boards of up to 2,048 cells only; the colour most frequent at the start is
+// kept for last, as in the other playouts: its groups are legal only once all its cells are
+// one group, or when no other group is left.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,8 @@
 // the game's rules to their score, the colour kept for last, a policy that learns the game it
 // is moved towards, and the search's lines, seeds, split with the beam and cancel.
 
+#include "solver/nested_search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,7 +198,13 @@ TEST(NestedSearch, BothMethodsSplitTheSearchesAndKeepTheBest) {
 }
 
 TEST(NestedSearch, BoardsItCannotPlayAreLeftToTheBeam) {
-  // Path pieces, and a board with cells above a gap.
+  // Settled cluster boards of up to 2,048 cells only.
+  EXPECT_TRUE(NestedSearchTakes({15, 15, false, true}));
+  EXPECT_TRUE(NestedSearchTakes({64, 32, false, true}));
+  EXPECT_FALSE(NestedSearchTakes({65, 32, false, true}));
+  EXPECT_FALSE(NestedSearchTakes({15, 15, true, true}));
+  EXPECT_FALSE(NestedSearchTakes({15, 15, false, false}));
+  // Path pieces, and a board with cells above a gap, searched all the same.
   const Shape path{10, 8, true, false};
   Shape gap{6, 5, false, false};
   auto gapCells = RandomCells(gap, 3, 4);

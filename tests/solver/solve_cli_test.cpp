@@ -85,7 +85,8 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
       {"--number 5 --size 200x160 --cell 4 --kind path", "game"},
       {"--number 7", "standard", " --method nested"},
       {"--number 7 --size 20x15 --cell 16 --colours 4", "game", " --method both"},
-      {"--number 99 --size 200x160 --cell 4", "game", " --method nested --level 1"},
+      {"--number 99 --size 40x30 --cell 16", "game", " --method nested --level 2"},
+      {"--number 99 --size 200x160 --cell 4", "game", " --method nested"},
       {"--number -12 --kind path", "standard", " --method nested"},
   };
   for (const Case& k : cases) {

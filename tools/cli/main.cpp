@@ -38,8 +38,8 @@ int Usage() {
       "iterations, default 3 and 100, run again with a fresh policy until the time is up or R\n"
       "times; the move code is the group's colour and position, the default, or its cells)\n"
       "or both (every second one of the --searches a nested one). The nested search plays\n"
-      "cluster boards; the beam takes path boards. With --width the nested search runs once\n"
-      "unless --runs is given.\n",
+      "cluster boards of up to 2,048 cells; the beam takes the others. With --width the nested\n"
+      "search runs once unless --runs is given.\n",
       kotari::cli::kBoardOptionsUsage);
   return 2;
 }
