@@ -1,7 +1,8 @@
 #pragma once
 // The search for the line of moves with the highest final score: widening beam searches over
-// the solver's board, on several threads (or several such searches side by side), within a
-// time budget that a flag can cut short.
+// the solver's board, or nested searches with a learned playout policy (nested_search.h), on
+// several threads (or several such searches side by side), within a time budget that a flag
+// can cut short.
 
 #include <atomic>
 #include <cstdint>
@@ -33,9 +34,11 @@ struct Line {
 
 // How the line is searched for.
 enum class Method : std::uint8_t {
-  Beam,    // widening beams judged by random playouts
-  Nested,  // nested rollout policy adaptation: playouts led by a policy learned on the way
-  Both,    // the independent searches split between the two
+  Beam,  // widening beams judged by random playouts
+  // Nested rollout policy adaptation, playouts led by a policy learned on the way: one search
+  // on all the threads (its top level's iterations spread over them), `searches` unused.
+  Nested,
+  Both,  // the independent searches split between the two, every second one nested
 };
 
 // What a learned policy's move code is made of.
