@@ -16,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Codes index a table of 2^18 weights (1 MB): few of the codes a run adapts share a weight.
+// Codes index a table of 2^18 weights (2 MB): few of the codes a run adapts share a weight.
 constexpr int kPolicyBits = 18;
 
 std::uint64_t ChildSeed(std::uint64_t seed, int i) {
@@ -116,8 +116,9 @@ class Nested {
     std::swap(out, best);
   }
 
-  // One run of the top level from a fresh policy; its iterations a batch at a time, one on each thread from
-  // the same policy, each batch's games then taken in order as the sequential search would.
+  // One run of the top level from a fresh policy; its iterations a batch at a time, one on
+  // each thread from the same policy, each batch's games then taken in order as the
+  // sequential search would.
   void TopLevel(int run) {
     Policy policy(kPolicyBits);
     PolicyGame best;
