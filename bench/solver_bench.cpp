@@ -1,6 +1,7 @@
 // Solver figures: moves played per second by one thread in playouts on a 15 x 15 board of
-// five colours (and on a 50 x 40 board, on path pieces and on a board of 100 rows), and the
-// full group scan that the search makes of every position it expands.
+// five colours (and on a 50 x 40 board, on path pieces and on a board of 100 rows), the same
+// for the playout led by a learned policy and the cost of adapting it, and the full group
+// scan that the search makes of every position it expands.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "solver/playout.h"
+#include "solver/policy_playout.h"
 #include "solver/search.h"
 #include "solver/solver_board.h"
 
@@ -57,6 +59,38 @@ BENCHMARK(BM_PlayoutMoves50x40)->Unit(benchmark::kMillisecond);
 // Boards of more than 64 rows take the framed playout.
 void BM_PlayoutMovesFramed4x100(benchmark::State& state) { Playouts(state, {4, 100, false, true}, 3); }
 BENCHMARK(BM_PlayoutMovesFramed4x100);
+
+// The playout led by a learned policy: uniform weights here, which cost the same draw as any.
+void BM_PolicyPlayoutMoves15x15(benchmark::State& state) {
+  const Shape shape{15, 15, false, true};
+  const std::vector<std::uint8_t> cells = RandomCells(shape, 5, 7);
+  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Position);
+  const Policy policy;
+  PolicyGame game;
+  std::int64_t moves = 0, total = 0;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    player.Play(cells.data(), policy, seed++, game);
+    total += game.score;
+    moves += static_cast<std::int64_t>(game.moves.size());
+  }
+  benchmark::DoNotOptimize(total);
+  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PolicyPlayoutMoves15x15);
+
+// Moving the policy towards a game of the same board: once per iteration of every level.
+void BM_PolicyAdapt15x15(benchmark::State& state) {
+  const Shape shape{15, 15, false, true};
+  const std::vector<std::uint8_t> cells = RandomCells(shape, 5, 7);
+  PolicyPlayer player(shape, Scoring::Standard, MoveCode::Position);
+  Policy policy;
+  PolicyGame game;
+  player.Play(cells.data(), policy, 1, game);
+  for (auto _ : state) Adapt(policy, game, 1);
+  benchmark::DoNotOptimize(policy.weight.data());
+}
+BENCHMARK(BM_PolicyAdapt15x15);
 
 void BM_FindGroups15x15(benchmark::State& state) {
   const Shape shape{15, 15, false, true};

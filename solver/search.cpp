@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "solver/nested_search.h"
 #include "solver/playout.h"
 #include "solver/position_eval.h"
 #include "solver/seen_positions.h"
@@ -631,10 +632,23 @@ class Search {
 Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
   const int threads = ThreadCount(options);
   const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
-  if (count == 1) {
-    Search search(shape, cells, options);
+  Shape settled = shape;
+  std::vector<std::uint8_t> board = cells;
+  board.resize(static_cast<std::size_t>(shape.cells()), 0);
+  settled.settled = Settled(shape, board.data());
+  // The nested search plays settled cluster boards only; the beam takes every other one.
+  const bool nested =
+      options.method != Method::Beam && NestedSearchTakes(settled) && HasMove(settled, board.data());
+  // With both methods the odd searches are nested ones.
+  const auto isNested = [&](int i) {
+    return nested && (options.method == Method::Nested || (options.method == Method::Both && i % 2 == 1));
+  };
+  const auto solveOne = [&](const SearchOptions& part, int i, double share) {
+    if (isNested(i)) return NestedSolve(settled, board, part);
+    Search search(shape, cells, part, share);
     return search.Run();
-  }
+  };
+  if (count == 1 || (nested && options.method == Method::Nested)) return solveOne(options, 0, 1);
   // Searches side by side, each with its own seed, share of the threads and of the memory;
   // the caller hears of a line only when it beats every line heard of before.
   std::mutex mutex;
@@ -658,8 +672,7 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
   }
   const double share = 1.0 / count;
   const auto run = [&](int i) {
-    Search search(shape, cells, parts[static_cast<std::size_t>(i)], share);
-    results[static_cast<std::size_t>(i)] = search.Run();
+    results[static_cast<std::size_t>(i)] = solveOne(parts[static_cast<std::size_t>(i)], i, share);
   };
   std::vector<std::thread> others;
   for (int i = 1; i < count; ++i) others.emplace_back(run, i);

@@ -1,7 +1,8 @@
 #pragma once
 // The search for the line of moves with the highest final score: widening beam searches over
-// the solver's board, on several threads (or several such searches side by side), within a
-// time budget that a flag can cut short.
+// the solver's board, or nested searches with a learned playout policy (nested_search.h), on
+// several threads (or several such searches side by side), within a time budget that a flag
+// can cut short.
 
 #include <atomic>
 #include <cstdint>
@@ -31,6 +32,34 @@ struct Line {
   bool complete = false;
 };
 
+// How the line is searched for.
+enum class Method : std::uint8_t {
+  Beam,  // widening beams judged by random playouts
+  // Nested rollout policy adaptation, playouts led by a policy learned on the way: one search
+  // on all the threads (its top level's iterations spread over them), `searches` unused.
+  Nested,
+  Both,  // the independent searches split between the two, every second one nested
+};
+
+// What a learned policy's move code is made of.
+enum class MoveCode : std::uint8_t {
+  Cells,     // the group's cells and colour
+  Position,  // the group's colour and the top cell of its leftmost column
+};
+
+// The nested search: `level` levels of `iterations` each, run again with a fresh policy
+// until the time is up, or `runs` times when not 0 (once when 0 and the beam has a widest
+// width): then with a given number of threads the result does not depend on the machine's
+// speed.
+struct NestedOptions {
+  int level = 3;
+  int iterations = 100;
+  int runs = 0;
+  // On the research set the position codes beat the cell codes over three seeds.
+  MoveCode code = MoveCode::Position;
+  float alpha = 1;
+};
+
 struct SearchOptions {
   double seconds = 10;
   int threads = 0;  // 0: every core
@@ -46,6 +75,8 @@ struct SearchOptions {
   // Independent searches the threads are split between, the i-th (from 0) with the seed
   // `seed + i`; the best line of them is the result. At most one a thread; 0: one a thread.
   int searches = 1;
+  Method method = Method::Beam;
+  NestedOptions nested;
 };
 
 // Searches the position; the result replays in the game to its score and rest.

@@ -74,6 +74,7 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
   struct Case {
     const char* board;
     const char* scoring;
+    const char* method = "";  // the default
   };
   const Case cases[] = {
       {"--number 7", "game"},
@@ -82,10 +83,17 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
       {"--number 3 --kind path --size 25x20 --cell 16", "standard"},
       {"--number 99 --size 200x160 --cell 4", "standard"},
       {"--number 5 --size 200x160 --cell 4 --kind path", "game"},
+      {"--number 7", "standard", " --method nested"},
+      {"--number 7 --size 20x15 --cell 16 --colours 4", "game", " --method both"},
+      {"--number 99 --size 40x30 --cell 16", "game", " --method nested --level 2"},
+      {"--number 99 --size 200x160 --cell 4", "game", " --method nested"},
+      {"--number -12 --kind path", "standard", " --method nested"},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.board) + " " + k.scoring);
-    ASSERT_EQ(Run(std::string("solve ") + k.board + " --seconds 0.15 --scoring " + k.scoring, "line.txt"), 0)
+    SCOPED_TRACE(std::string(k.board) + " " + k.scoring + k.method);
+    ASSERT_EQ(Run(std::string("solve ") + k.board + " --seconds 0.15 --scoring " + k.scoring + k.method,
+                  "line.txt"),
+              0)
         << Out("line.txt.err");
     long long score = -1;
     int rest = -1;
@@ -109,14 +117,18 @@ TEST_F(SolveCli, LinesReplayToTheScorePrinted) {
 }
 
 TEST_F(SolveCli, OneSeedOneThreadOneLine) {
-  // A capped beam is a fixed amount of work; a seed and one thread fix the rest.
-  const std::string args = "solve --number 21 --size 10x8 --seconds 60 --threads 1 --seed 5 --width 4";
-  ASSERT_EQ(Run(args, "a.txt"), 0);
-  ASSERT_EQ(Run(args, "b.txt"), 0);
-  EXPECT_EQ(Out("a.txt"), Out("b.txt"));
-  long long score = -1;
-  int rest = -1;
-  EXPECT_TRUE(ScoreLine(Out("a.txt"), score, rest));
+  // A capped beam, or a nested search of a given number of runs, is a fixed amount of work;
+  // a seed and the threads fix the rest.
+  for (const char* work :
+       {" --threads 1 --width 4", " --threads 2 --method nested --level 2 --iterations 10 --runs 2"}) {
+    const std::string args = std::string("solve --number 21 --size 10x8 --seconds 60 --seed 5") + work;
+    ASSERT_EQ(Run(args, "a.txt"), 0) << work;
+    ASSERT_EQ(Run(args, "b.txt"), 0) << work;
+    EXPECT_EQ(Out("a.txt"), Out("b.txt")) << work;
+    long long score = -1;
+    int rest = -1;
+    EXPECT_TRUE(ScoreLine(Out("a.txt"), score, rest)) << work;
+  }
 }
 
 TEST_F(SolveCli, InterruptPrintsTheBestLineSoFar) {
@@ -198,9 +210,11 @@ TEST_F(SolveCli, ATestSetIsScoredTheStandardWayUnlessTold) {
 }
 
 TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
-  for (const char* args : {"solve --number 1 --scoring best", "solve --number 1 --seconds -1",
-                           "solve --seconds 1", "solve --number 1 --threads x", "solve --number 1 --width 0",
-                           "solve --number 1 --searches -1", "solve --set /nonexistent/set.txt"}) {
+  for (const char* args :
+       {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
+        "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --number 1 --searches -1",
+        "solve --set /nonexistent/set.txt", "solve --number 1 --method best", "solve --number 1 --level 0",
+        "solve --number 1 --iterations 0", "solve --number 1 --runs 0", "solve --number 1 --code shape"}) {
     EXPECT_EQ(Run(args, "out.txt"), 2) << args;
     const std::string err = Out("out.txt.err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;

@@ -18,7 +18,8 @@ int Usage() {
       "       kotari32-cli render --number N [board options] [render options]\n"
       "       kotari32-cli solve --number N [board options] | --board FILE.pzl [--kind K] | --set FILE\n"
       "                          [--seconds T] [--scoring game|standard] [--threads K] [--seed S]\n"
-      "                          [--width W] [--searches N]\n"
+      "                          [--width W] [--searches N] [--method beam|nested|both]\n"
+      "                          [--level L] [--iterations I] [--runs R] [--code position|cells]\n"
       "board options:\n%s"
       "play prints the position after the moves (from FILE or standard input) in the same\n"
       "form as board, or with --summary one line: moves M furthest F score S rest R gameover 0|1\n"
@@ -30,7 +31,15 @@ int Usage() {
       "every board of a test set (rows of colours 0 to 4, boards apart by blank lines) and\n"
       "scores it the standard way (1,000 more for a board cleared) unless --scoring game is\n"
       "given; any other board is scored by the game's rule unless --scoring standard is given.\n"
-      "With --board the score printed includes the saved game's score so far.\n",
+      "With --board the score printed includes the saved game's score so far.\n"
+      "--method picks the search: beam (widening beams judged by random playouts, the\n"
+      "default: the strongest at 10 s a board), nested (nested rollout policy adaptation:\n"
+      "playouts led by a policy learned towards the best game of each level, L levels of I\n"
+      "iterations, default 3 and 100, run again with a fresh policy until the time is up or R\n"
+      "times; the move code is the group's colour and position, the default, or its cells)\n"
+      "or both (every second one of the --searches a nested one). The nested search plays\n"
+      "cluster boards of up to 2,048 cells; the beam takes the others. With --width the nested\n"
+      "search runs once unless --runs is given.\n",
       kotari::cli::kBoardOptionsUsage);
   return 2;
 }

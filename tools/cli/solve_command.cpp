@@ -57,8 +57,9 @@ bool ParseSeconds(std::string_view text, double& value) {
 // Reads the solver's own options from `args`; the rest are the board options.
 bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& options,
                        std::vector<std::string_view>& boardArgs, std::string& error) {
-  static constexpr OptionSpec kSpecs[] = {{"--seconds"}, {"--scoring"}, {"--threads"}, {"--seed"},
-                                          {"--width"},   {"--board"},   {"--set"},     {"--searches"}};
+  static constexpr OptionSpec kSpecs[] = {
+      {"--seconds"},  {"--scoring"}, {"--threads"}, {"--seed"},       {"--width"}, {"--board"}, {"--set"},
+      {"--searches"}, {"--method"},  {"--level"},   {"--iterations"}, {"--runs"},  {"--code"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
@@ -92,6 +93,31 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
         options.search.scoring = solver::Scoring::Standard;
       else
         return bad("expected game or standard");
+    } else if (name == "--method") {
+      if (value == "beam")
+        options.search.method = solver::Method::Beam;
+      else if (value == "nested")
+        options.search.method = solver::Method::Nested;
+      else if (value == "both")
+        options.search.method = solver::Method::Both;
+      else
+        return bad("expected beam, nested or both");
+    } else if (name == "--level") {
+      if (!ParseNumber(value, 1, 6, false, number)) return bad("expected a level of 1 to 6");
+      options.search.nested.level = static_cast<int>(number);
+    } else if (name == "--iterations") {
+      if (!ParseNumber(value, 1, 10000, false, number)) return bad("expected 1 to 10000 iterations a level");
+      options.search.nested.iterations = static_cast<int>(number);
+    } else if (name == "--runs") {
+      if (!ParseNumber(value, 1, 1'000'000, false, number)) return bad("expected at least 1 run");
+      options.search.nested.runs = static_cast<int>(number);
+    } else if (name == "--code") {
+      if (value == "cells")
+        options.search.nested.code = solver::MoveCode::Cells;
+      else if (value == "position")
+        options.search.nested.code = solver::MoveCode::Position;
+      else
+        return bad("expected cells or position");
     } else if (name == "--board" || name == "--set") {
       if (value.empty()) return bad("expected a file name");
       (name == "--board" ? options.boardFile : options.setFile) = std::string(value);
