@@ -146,7 +146,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   EXPECT_FALSE(desktop.timerRunning);
   EXPECT_EQ(p.game.removal, RemovalState::Idle);
   EXPECT_EQ(desktop.musicCalls, std::vector<std::string>{"pause"});
-  EXPECT_EQ(desktop.dialogs[d].texts[1036], p.shell.startDirectory + "Sound/");
+  EXPECT_EQ(desktop.dialogs[d].shown[1036].text, p.shell.startDirectory + "Sound/");
 
   OnCommand(p, cmd::SelectSound);
   EXPECT_EQ(desktop.FindDialog(114), d);  // still the one dialog

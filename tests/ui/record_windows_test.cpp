@@ -160,8 +160,8 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   platform->ShowDialog(numbers.window, true);
   qt::TemplateDialog* select = platform->Dialogs().Find(numbers.window);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(select));
-  EXPECT_EQ(platform->GetControlText(numbers.window, 1009), "9");
-  EXPECT_EQ(platform->ListText(numbers.window, 1027, 1), "-42            \tお気に入り");
+  EXPECT_EQ(uitest::ShownText(select->Control(1009)), "9");
+  EXPECT_EQ(uitest::ShownLine(select->Control(1027), 1), "-42            \tお気に入り");
   KeepScreenshot(select, "select_game_146");
 
   // Register: the comment dialog proposes the configuration, focused and selected.
@@ -181,7 +181,7 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   });
   QTest::mouseClick(qobject_cast<QWidget*>(select->Control(1056)), Qt::LeftButton);
   EXPECT_TRUE(proposed);
-  EXPECT_EQ(platform->ListText(numbers.window, 1027, 0), "9              \t面白い");
+  EXPECT_EQ(uitest::ShownLine(select->Control(1027), 0), "9              \t面白い");
   EXPECT_EQ(numbers.registered[0], "9              \t\x96\xca\x94\x92\x82\xa2");
   platform->ShowDialog(numbers.window, false);
 
@@ -189,7 +189,7 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   qt::TemplateDialog* settings = platform->Dialogs().Find(state.campaign.settingsDialog);
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-  EXPECT_EQ(platform->GetControlText(state.campaign.settingsDialog, 1037), "10");
+  EXPECT_EQ(uitest::ShownText(settings->Control(1037)), "10");
   KeepScreenshot(settings, "campaign_settings_143");
   QTest::mouseClick(qobject_cast<QWidget*>(settings->Control(2)), Qt::LeftButton);
   EXPECT_EQ(state.campaign.settingsDialog, 0);
