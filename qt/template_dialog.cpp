@@ -158,6 +158,7 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
         break;
       }
       auto* edit = new QLineEdit(text, this);
+      edit->setCursorPosition(0);  // a field shows its text from the start, as after any change
       edit->setReadOnly(def.style & kReadOnly);
       edit->setFrame(true);
       if (def.style & kPassword) edit->setEchoMode(QLineEdit::Password);
