@@ -22,7 +22,7 @@ struct ShellState {
   // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.
   std::string dataFolder = SourceTreeFolder();
 
-  std::array<int, 7> scoreBarEdges{};
+  BarValues bars;              // what the tool bar and the score bar show
   int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
   DialogHandle versionDialog = 0;
   DialogHandle historyDialog = 0;

@@ -24,18 +24,10 @@ class NullPlatform : public Platform {
   void MirrorMenu(const MenuModel&) override {}
   int MenuBarHeight() override { return 0; }
   void CreateToolBar(const Surface&, std::span<const ToolButtonDef>) override {}
-  void ShowToolBar(bool) override {}
-  bool IsToolBarVisible() override { return false; }
   int ToolBarHeight() override { return 0; }
-  void EnableToolButton(int, bool) override {}
-  void PlaceMoveCounter(int, int, int, int) override {}
-  void SetMoveCounterText(const std::string&) override {}
   void CreateScoreBar() override {}
-  void ShowScoreBar(bool) override {}
-  bool IsScoreBarVisible() override { return false; }
   int ScoreBarHeight() override { return 0; }
-  void SetScoreBarParts(const std::array<int, 7>&) override {}
-  void SetScoreBarText(int, const std::string&) override {}
+  void MirrorBars(const BarValues&) override {}
 
   MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&, MessageBoxKind kind) override {
     return kind == MessageBoxKind::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;

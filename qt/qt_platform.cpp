@@ -163,30 +163,37 @@ void QtPlatform::CreateToolBar(const Surface& images, std::span<const ToolButton
   toolBar_->SetButtons(images, buttons);
   LayOutBars();
 }
-void QtPlatform::ShowToolBar(bool visible) {
-  toolBar_->setVisible(visible);
-  if (visible) toolBar_->raise();
-}
-bool QtPlatform::IsToolBarVisible() { return !toolBar_->isHidden(); }
 int QtPlatform::ToolBarHeight() { return toolBar_->BarHeight(); }
-void QtPlatform::EnableToolButton(int command, bool enabled) { toolBar_->EnableButton(command, enabled); }
-void QtPlatform::PlaceMoveCounter(int x, int y, int width, int height) {
-  toolBar_->PlaceMoveCounter(x, y, width, height);
-  LayOutBars();
-}
-void QtPlatform::SetMoveCounterText(const std::string& text) { toolBar_->SetMoveCounterText(Utf8(text)); }
 // One row: the system's menu height, which the tool bar's counter is placed by.
 int QtPlatform::MenuBarHeight() { return window_->MenuRowHeight(); }
-
 void QtPlatform::CreateScoreBar() { LayOutBars(); }
-void QtPlatform::ShowScoreBar(bool visible) {
-  scoreBar_->setVisible(visible);
-  if (visible) scoreBar_->raise();
-}
-bool QtPlatform::IsScoreBarVisible() { return !scoreBar_->isHidden(); }
 int QtPlatform::ScoreBarHeight() { return scoreBar_->BarHeight(); }
-void QtPlatform::SetScoreBarParts(const std::array<int, 7>& rightEdges) { scoreBar_->SetParts(rightEdges); }
-void QtPlatform::SetScoreBarText(int part, const std::string& text) { scoreBar_->SetText(part, Utf8(text)); }
+
+void QtPlatform::MirrorBars(const BarValues& bars) {
+  const auto show = [](QWidget* bar, bool visible) {
+    bar->setVisible(visible);
+    if (visible) bar->raise();
+  };
+  if (bars.toolBarVisible != bars_.toolBarVisible) show(toolBar_, bars.toolBarVisible);
+  for (const auto& [command, enabled] : bars.toolButtonEnabled) {
+    auto was = bars_.toolButtonEnabled.find(command);
+    if (was == bars_.toolButtonEnabled.end() ? !enabled : was->second != enabled)
+      toolBar_->EnableButton(command, enabled);
+  }
+  const Rect& counter = bars.moveCounter;
+  if (counter.left != bars_.moveCounter.left || counter.top != bars_.moveCounter.top ||
+      counter.right != bars_.moveCounter.right || counter.bottom != bars_.moveCounter.bottom) {
+    toolBar_->PlaceMoveCounter(counter.left, counter.top, counter.Width(), counter.Height());
+    LayOutBars();
+  }
+  if (bars.moveCounterText != bars_.moveCounterText) toolBar_->SetMoveCounterText(Utf8(bars.moveCounterText));
+  if (bars.scoreBarVisible != bars_.scoreBarVisible) show(scoreBar_, bars.scoreBarVisible);
+  if (bars.scoreBarParts != bars_.scoreBarParts) scoreBar_->SetParts(bars.scoreBarParts);
+  for (std::size_t i = 0; i < bars.scoreBarTexts.size(); ++i)
+    if (bars.scoreBarTexts[i] != bars_.scoreBarTexts[i])
+      scoreBar_->SetText(static_cast<int>(i), Utf8(bars.scoreBarTexts[i]));
+  bars_ = bars;
+}
 
 // --- timer 1 -----------------------------------------------------------------------------
 

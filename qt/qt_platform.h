@@ -67,20 +67,11 @@ class QtPlatform : public QObject, public Platform {
   void MirrorMenu(const MenuModel& menu) override;
 
   void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
-  void ShowToolBar(bool visible) override;
-  bool IsToolBarVisible() override;
   int ToolBarHeight() override;
-  void EnableToolButton(int command, bool enabled) override;
-  void PlaceMoveCounter(int x, int y, int width, int height) override;
-  void SetMoveCounterText(const std::string& text) override;
   int MenuBarHeight() override;
-
   void CreateScoreBar() override;
-  void ShowScoreBar(bool visible) override;
-  bool IsScoreBarVisible() override;
   int ScoreBarHeight() override;
-  void SetScoreBarParts(const std::array<int, 7>& rightEdges) override;
-  void SetScoreBarText(int part, const std::string& text) override;
+  void MirrorBars(const BarValues& bars) override;
 
   void StartTimer(int intervalMs) override;
   void StopTimer() override;
@@ -139,6 +130,7 @@ class QtPlatform : public QObject, public Platform {
   bool quitPosted_ = false;
   bool ending_ = false;   // EndSession has run
   DialogValues scratch_;  // the values of an unknown dialog
+  BarValues bars_;        // what the bars show
 };
 
 }  // namespace kotari::qt

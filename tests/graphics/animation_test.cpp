@@ -76,8 +76,8 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
     void (*arrange)(FakePlatform&, Program&);
   };
   const Case cases[] = {
-      {"hidden tool bar popped up", [](FakePlatform& d, Program&) { d.toolBarVisible = true; }},
-      {"hidden score bar popped up", [](FakePlatform& d, Program&) { d.scoreBarVisible = true; }},
+      {"hidden tool bar popped up", [](FakePlatform&, Program& q) { q.shell.bars.toolBarVisible = true; }},
+      {"hidden score bar popped up", [](FakePlatform&, Program& q) { q.shell.bars.scoreBarVisible = true; }},
       {"minimised", [](FakePlatform& d, Program&) { d.minimised = true; }},
       {"sound dialog open",
        [](FakePlatform& d, Program& q) {
@@ -88,6 +88,7 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
   for (const Case& c : cases) {
     SetUp();
     desktop = FakePlatform{};
+    p.shell.bars = BarValues{};
     p.game.animationFrame = 3;
     c.arrange(desktop, p);
     SelectionAnimationStep(p);
@@ -97,7 +98,8 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
   // A bar that is on and visible does not hold it.
   SetUp();
   desktop = FakePlatform{};
-  desktop.toolBarVisible = true;
+  p.shell.bars = BarValues{};
+  p.shell.bars.toolBarVisible = true;
   SetMenuCheck(p, cmd::ToolBar, true);
   p.game.animationFrame = 3;
   SelectionAnimationStep(p);

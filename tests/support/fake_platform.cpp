@@ -55,6 +55,16 @@ void FakePlatform::CreateToolBar(const Surface& images, std::span<const ToolButt
     if (b.command != 0) toolButtonEnabled[b.command] = true;
 }
 
+void FakePlatform::MirrorBars(const BarValues& bars) {
+  toolBarVisible = bars.toolBarVisible;
+  for (const auto& [command, enabled] : bars.toolButtonEnabled) toolButtonEnabled[command] = enabled;
+  moveCounterPlace = bars.moveCounter;
+  moveCounterText = bars.moveCounterText;
+  scoreBarVisible = bars.scoreBarVisible;
+  scoreBarParts = bars.scoreBarParts;
+  scoreBarTexts = bars.scoreBarTexts;
+}
+
 MessageBoxAnswer FakePlatform::ShowMessageBox(const std::string& text, const std::string& title,
                                               MessageBoxKind kind) {
   messageBoxes.push_back({text, title, kind});

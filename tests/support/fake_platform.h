@@ -114,19 +114,11 @@ class FakePlatform : public NullPlatform {
   }
 
   void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
-  void ShowToolBar(bool visible) override { toolBarVisible = visible; }
-  bool IsToolBarVisible() override { return toolBarVisible; }
   int ToolBarHeight() override { return toolBarHeight; }
-  void EnableToolButton(int command, bool on) override { toolButtonEnabled[command] = on; }
-  void PlaceMoveCounter(int x, int y, int w, int h) override { moveCounterPlace = {x, y, x + w, y + h}; }
-  void SetMoveCounterText(const std::string& text) override { moveCounterText = text; }
   int MenuBarHeight() override { return menuBarHeight; }
-
-  void ShowScoreBar(bool visible) override { scoreBarVisible = visible; }
-  bool IsScoreBarVisible() override { return scoreBarVisible; }
   int ScoreBarHeight() override { return scoreBarHeight; }
-  void SetScoreBarParts(const std::array<int, 7>& edges) override { scoreBarParts = edges; }
-  void SetScoreBarText(int part, const std::string& text) override { scoreBarTexts.at(part) = text; }
+  // What the bars show, copied from the game's values on each mirror.
+  void MirrorBars(const BarValues& bars) override;
 
   void StartTimer(int intervalMs) override {
     timerRunning = true;
