@@ -52,13 +52,9 @@ void HandleSelectGame(Platform& desktop, GameNumberState& numbers, const SelectG
       break;
     case kSelectGameRegisterButton: {
       const std::string comment = AskComment(desktop, callbacks.configuration());
-      // The comment dialog ran its own loop; the values are read again.
-      DialogValues& now = desktop.Values(d);
-      const std::string line =
-          RegisteredNumberLine(Utf8ToCp932(now[kSelectGameNumberBox].text), Utf8ToCp932(comment));
+      const std::string line = RegisteredNumberLine(Utf8ToCp932(number.text), Utf8ToCp932(comment));
       numbers.registered.insert(numbers.registered.begin(), line);
-      std::vector<std::string>& lines = now[kSelectGameRegisteredList].lines;
-      lines.insert(lines.begin(), Cp932ToUtf8(line));
+      list.lines.insert(list.lines.begin(), Cp932ToUtf8(line));
       break;
     }
     case kSelectGameDeleteButton: {
