@@ -35,8 +35,8 @@ constexpr CampaignSetting kSettings[] = {kCampaignCapSetting, kCampaignStagesSet
 
 }  // namespace
 
-void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsCallbacks callbacks) {
-  auto handler = [&desktop, &c, callbacks](DialogHandle d, const DialogEvent& e) {
+void OpenCampaignSettings(Platform& desktop, DialogHandle& open, CampaignSettingsCallbacks callbacks) {
+  auto handler = [&desktop, &open, callbacks](DialogHandle d, const DialogEvent& e) {
     DialogValues& v = desktop.Values(d);
     switch (e.kind) {
       case DialogEventKind::Init:
@@ -59,7 +59,7 @@ void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsC
           const CampaignChoice choice{v[kCampaignCapSetting.scrollBar].number,
                                       v[kCampaignStagesSetting.scrollBar].number,
                                       v[kCampaignSeedSetting.scrollBar].number};
-          c.settingsDialog = 0;
+          open = 0;
           desktop.DestroyDialog(d);
           if (e.control == 1)
             callbacks.ok(choice);
@@ -71,8 +71,8 @@ void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsC
         break;
     }
   };
-  c.settingsDialog = desktop.CreateModelessDialog(kCampaignDialog, handler);
-  if (c.settingsDialog != 0) desktop.ShowDialog(c.settingsDialog, true);
+  open = desktop.CreateModelessDialog(kCampaignDialog, handler);
+  if (open != 0) desktop.ShowDialog(open, true);
 }
 
 }  // namespace kotari

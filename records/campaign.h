@@ -15,11 +15,10 @@
 namespace kotari {
 
 struct CampaignState {
-  std::int32_t stageCount = 10;     // "CampaignStage", 5 to 150
-  std::int32_t cap = 5;             // "CampaignRest": most pieces a cleared stage may leave
-  double scoreSum = 0;              // "ScoreSum": final scores of the cleared stages
-  std::int32_t restSum = 0;         // "RestSum": pieces left on the cleared stages
-  DialogHandle settingsDialog = 0;  // dialog 143 while it is open
+  std::int32_t stageCount = 10;  // "CampaignStage", 5 to 150
+  std::int32_t cap = 5;          // "CampaignRest": most pieces a cleared stage may leave
+  double scoreSum = 0;           // "ScoreSum": final scores of the cleared stages
+  std::int32_t restSum = 0;      // "RestSum": pieces left on the cleared stages
 };
 
 enum class StageOutcome {
@@ -62,8 +61,9 @@ struct CampaignSettingsCallbacks {
   std::function<void()> cancel;
 };
 
-// Opens dialog 143 (modeless) with the start values and shows it; the handler follows the
-// scroll bars, and OK or Cancel destroy it, leave c.settingsDialog at 0 and report.
-void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsCallbacks callbacks);
+// Opens dialog 143 (modeless) with the start values, shows it and leaves its handle in `open`
+// (the caller's, which outlives the dialog); the handler follows the scroll bars, and OK or
+// Cancel destroy it, leave `open` at 0 and report.
+void OpenCampaignSettings(Platform& desktop, DialogHandle& open, CampaignSettingsCallbacks callbacks);
 
 }  // namespace kotari

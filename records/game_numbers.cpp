@@ -101,40 +101,39 @@ std::string RegisteredNumberText(std::string_view line) {
   return CutWithoutSplitting(line, kRegisteredNumberWidth);
 }
 
-void CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers, SelectGameCallbacks callbacks) {
-  numbers.window = desktop.CreateModelessDialog(
+DialogHandle CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers,
+                                    SelectGameCallbacks callbacks) {
+  const DialogHandle window = desktop.CreateModelessDialog(
       kSelectGameDialog, [&desktop, &numbers, callbacks](DialogHandle d, const DialogEvent& e) {
         HandleSelectGame(desktop, numbers, callbacks, d, e);
       });
-  FillSelectGameLists(desktop, numbers);
+  FillSelectGameLists(desktop, window, numbers);
+  return window;
 }
 
-void FillSelectGameLists(Platform& desktop, const GameNumberState& numbers) {
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
-  std::vector<std::string>& lines = desktop.Values(d)[kSelectGameRegisteredList].lines;
+void FillSelectGameLists(Platform& desktop, DialogHandle window, const GameNumberState& numbers) {
+  if (window == 0) return;
+  std::vector<std::string>& lines = desktop.Values(window)[kSelectGameRegisteredList].lines;
   lines.clear();
   for (const std::string& line : numbers.registered) lines.push_back(Cp932ToUtf8(line));
-  desktop.UpdateDialog(d);
+  desktop.UpdateDialog(window);
 }
 
-void AddRecentGameNumber(Platform& desktop, const GameNumberState& numbers, std::int32_t number) {
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
-  ControlValue& box = desktop.Values(d)[kSelectGameNumberBox];
+void AddRecentGameNumber(Platform& desktop, DialogHandle window, std::int32_t number) {
+  if (window == 0) return;
+  ControlValue& box = desktop.Values(window)[kSelectGameNumberBox];
   box.lines.insert(box.lines.begin(), std::to_string(number));
   if (box.lines.size() > kRecentNumberCount) box.lines.resize(kRecentNumberCount);
   box.selection = 0;
   box.text = box.lines.front();
-  desktop.UpdateDialog(d);
+  desktop.UpdateDialog(window);
 }
 
-void ShowSelectGame(Platform& desktop, const GameNumberState& numbers) {
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
+void ShowSelectGame(Platform& desktop, DialogHandle window) {
+  if (window == 0) return;
   const Rect main = desktop.WindowRect();
-  desktop.MoveDialog(d, main.left, main.bottom - desktop.ClientRect().Height() - 2);
-  desktop.ShowDialog(d, true);
+  desktop.MoveDialog(window, main.left, main.bottom - desktop.ClientRect().Height() - 2);
+  desktop.ShowDialog(window, true);
 }
 
 }  // namespace kotari

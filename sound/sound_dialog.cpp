@@ -26,7 +26,7 @@ void SetSelectedWave(DialogValues& v, const std::string& wave) {
 
 void Close(const SoundDialogSetup& s, DialogHandle d) {
   s.dialogs->DestroyDialog(d);
-  if (s.sound->soundDialog == d) s.sound->soundDialog = 0;
+  if (*s.open == d) *s.open = 0;
   if (s.resumeMusic) s.resumeMusic();
 }
 
@@ -93,12 +93,12 @@ void Answer(const SoundDialogSetup& s, DialogHandle d, const DialogEvent& e) {
 
 bool OpenSelectSound(const SoundDialogSetup& setup) {
   SoundState& sound = *setup.sound;
-  if (sound.soundDialog != 0) return false;
+  if (*setup.open != 0) return false;
   sound.folderResult = sound.soundFolder;
-  sound.soundDialog = setup.dialogs->CreateModelessDialog(
+  *setup.open = setup.dialogs->CreateModelessDialog(
       kSoundDialog, [setup](DialogHandle d, const DialogEvent& e) { Answer(setup, d, e); });
   if (setup.pauseMusic) setup.pauseMusic();
-  setup.dialogs->ShowDialog(sound.soundDialog, true);
+  setup.dialogs->ShowDialog(*setup.open, true);
   return true;
 }
 

@@ -160,7 +160,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   OnCommand(p, cmd::SelectSound);
   desktop.SendDialogEvent(desktop.FindDialog(114), {DialogEventKind::Command, 1});
   EXPECT_TRUE(desktop.musicCalls.empty());
-  EXPECT_EQ(p.sound.soundDialog, 0);
+  EXPECT_EQ(p.shell.soundDialog, 0);
 }
 
 }  // namespace

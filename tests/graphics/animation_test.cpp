@@ -81,7 +81,7 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
       {"minimised", [](FakePlatform& d, Program&) { d.minimised = true; }},
       {"sound dialog open",
        [](FakePlatform& d, Program& q) {
-         q.sound.soundDialog = 5;
+         q.shell.soundDialog = 5;
          d.dialogs[5].visible = true;
        }},
   };

@@ -56,11 +56,12 @@ TEST(CampaignRulesTest, AveragesAndMessages) {
 
 TEST(CampaignSettingsTest, ScrollBarsSetTheValuesAndOkReportsThem) {
   FakePlatform desktop;
-  CampaignState c;
+  DialogHandle open = 0;  // the dialog while it is open
   std::optional<CampaignChoice> chosen;
   bool cancelled = false;
-  OpenCampaignSettings(desktop, c, {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
-  const DialogHandle d = c.settingsDialog;
+  OpenCampaignSettings(desktop, open,
+                       {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
+  const DialogHandle d = open;
   ASSERT_NE(d, 0);
   EXPECT_TRUE(desktop.dialogs[d].visible);
   EXPECT_EQ(desktop.dialogs[d].Range(1024), std::make_pair(0, 100));
@@ -97,17 +98,18 @@ TEST(CampaignSettingsTest, ScrollBarsSetTheValuesAndOkReportsThem) {
   EXPECT_EQ(chosen->stageCount, 6);
   EXPECT_EQ(chosen->seed, 777);
   EXPECT_FALSE(cancelled);
-  EXPECT_EQ(c.settingsDialog, 0);
+  EXPECT_EQ(open, 0);
   EXPECT_TRUE(desktop.dialogs[d].destroyed);
 
   // It always opens at the start values; Cancel reports nothing chosen.
   chosen.reset();
-  OpenCampaignSettings(desktop, c, {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
-  EXPECT_EQ(desktop.dialogs[c.settingsDialog].shown[1024].number, 5);
-  desktop.SendDialogEvent(c.settingsDialog, {DialogEventKind::Command, 2});
+  OpenCampaignSettings(desktop, open,
+                       {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
+  EXPECT_EQ(desktop.dialogs[open].shown[1024].number, 5);
+  desktop.SendDialogEvent(open, {DialogEventKind::Command, 2});
   EXPECT_TRUE(cancelled);
   EXPECT_FALSE(chosen.has_value());
-  EXPECT_EQ(c.settingsDialog, 0);
+  EXPECT_EQ(open, 0);
 }
 
 }  // namespace

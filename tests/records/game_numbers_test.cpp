@@ -81,10 +81,9 @@ TEST(GameNumberTest, RegisteredLinesComeBackWholeFromTheSettingsFile) {
 class SelectGameTest : public ::testing::Test {
  protected:
   SelectGameTest() {
-    CreateSelectGameWindow(
+    d = CreateSelectGameWindow(
         desktop, numbers,
         {[this](std::int32_t n) { played.push_back(n); }, [] { return std::string("16x12(5)"); }});
-    d = numbers.window;
   }
   std::vector<std::string>& Combo() { return desktop.dialogs[d].shown[1009].lines; }
   std::vector<std::string>& Registered() { return desktop.dialogs[d].shown[1027].lines; }
@@ -112,7 +111,7 @@ class SelectGameTest : public ::testing::Test {
 TEST_F(SelectGameTest, ElevenRandomGamesLeaveTheTenNewest) {
   ASSERT_NE(d, 0);
   EXPECT_FALSE(desktop.dialogs[d].visible);
-  for (int n = 1; n <= 11; ++n) AddRecentGameNumber(desktop, numbers, n * 100);
+  for (int n = 1; n <= 11; ++n) AddRecentGameNumber(desktop, d, n * 100);
   const std::vector<std::string> expected = {"1100", "1000", "900", "800", "700",
                                              "600",  "500",  "400", "300", "200"};
   EXPECT_EQ(Combo(), expected);
@@ -123,7 +122,7 @@ TEST_F(SelectGameTest, ElevenRandomGamesLeaveTheTenNewest) {
 TEST_F(SelectGameTest, OkPlaysTheTypedNumberAndHides) {
   desktop.window = {40, 50, 562, 550};
   desktop.clientHeight = 455;
-  ShowSelectGame(desktop, numbers);
+  ShowSelectGame(desktop, d);
   EXPECT_TRUE(desktop.dialogs[d].visible);
   EXPECT_EQ(desktop.dialogs[d].rect.left, 40);
   EXPECT_EQ(desktop.dialogs[d].rect.top, 550 - 455 - 2);
@@ -134,7 +133,7 @@ TEST_F(SelectGameTest, OkPlaysTheTypedNumberAndHides) {
   EXPECT_FALSE(desktop.dialogs[d].visible);
   EXPECT_TRUE(Combo().empty());  // a chosen number is no recent one
 
-  ShowSelectGame(desktop, numbers);
+  ShowSelectGame(desktop, d);
   Command(2);
   EXPECT_FALSE(desktop.dialogs[d].visible);
   EXPECT_EQ(played.size(), 1u);
@@ -183,7 +182,7 @@ TEST_F(SelectGameTest, CommentsAreKeptAsCodePage932AndShownAsUtf8) {
   // Restored lines with bytes that are no code page 932 are shown with a replacement mark and
   // kept as they were.
   numbers.registered.push_back("8              \t\x80\xff");
-  FillSelectGameLists(desktop, numbers);
+  FillSelectGameLists(desktop, d, numbers);
   EXPECT_EQ(Registered()[1], "8              \t\xef\xbf\xbd\xef\xbf\xbd");
   EXPECT_EQ(numbers.registered[1], "8              \t\x80\xff");
 }

@@ -30,13 +30,14 @@ class SoundDialogTest : public ::testing::Test {
     SoundDialogSetup setup{&platform,
                            &platform,
                            &sound,
+                           &open,
                            [this] {
                              return std::vector<Drive>{{tree.Root(), DriveKind::Fixed}};
                            },
                            [this] { ++pauses; },
                            [this] { ++resumes; }};
     EXPECT_TRUE(OpenSelectSound(setup));
-    return sound.soundDialog;
+    return open;
   }
   void Send(DialogHandle d, DialogEventKind kind, int control) {
     platform.SendDialogEvent(d, {kind, control});
@@ -59,6 +60,7 @@ class SoundDialogTest : public ::testing::Test {
   TempTree tree;
   FakePlatform platform;
   SoundState sound;
+  DialogHandle open = 0;  // Select Sound while it is open
   int pauses = 0, resumes = 0;
 };
 
@@ -92,7 +94,7 @@ TEST_F(SoundDialogTest, ChoosingAndClearingChangeOnlyTheSelectedLineAndOkKeepsTh
 
   Send(d, DialogEventKind::Command, 1);
   EXPECT_TRUE(platform.dialogs[d].destroyed);
-  EXPECT_EQ(sound.soundDialog, 0);
+  EXPECT_EQ(open, 0);
   EXPECT_EQ(resumes, 1);
   const std::array<std::string, 8> expected{"tada.wav", "pin.wav", "c.wav", "tada.wav",
                                             "tada.wav", "",        "",      ""};
@@ -102,7 +104,7 @@ TEST_F(SoundDialogTest, ChoosingAndClearingChangeOnlyTheSelectedLineAndOkKeepsTh
 TEST_F(SoundDialogTest, CancelKeepsEverythingAndASecondOpenIsRefusedWhileOpen) {
   const std::array<std::string, 8> before = sound.waveNames;
   const DialogHandle d = Open();
-  SoundDialogSetup again{&platform, &platform, &sound, nullptr, [this] { ++pauses; }, nullptr};
+  SoundDialogSetup again{&platform, &platform, &sound, &open, nullptr, [this] { ++pauses; }, nullptr};
   EXPECT_FALSE(OpenSelectSound(again));
   EXPECT_EQ(pauses, 1);
   ChooseWave(d, 0, "b.wav");
