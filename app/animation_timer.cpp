@@ -28,7 +28,7 @@ void SelectionAnimationStep(Program& p) {
   const int frames = p.graphics.FrameCount;
   // A picture without frames never reaches the animation; this only guards the modulo.
   if (frames <= 0) return;
-  int& frame = p.game.animationFrame;
+  int& frame = p.play.animationFrame;
   if (p.shell.busy) {
     frame = (frame + 1) % frames;
     return;
@@ -46,7 +46,7 @@ void SelectionAnimationStep(Program& p) {
 }
 
 RemovalState RemovalAnimationStep(Program& p) {
-  int& frame = p.game.animationFrame;
+  int& frame = p.play.animationFrame;
   if (p.shell.busy) {
     ++frame;
     return RemovalState::Running;
@@ -61,22 +61,22 @@ RemovalState RemovalAnimationStep(Program& p) {
 }
 
 void AnimationTick(Program& p) {
-  if (p.game.removal != RemovalState::Running) {
+  if (p.play.removal != RemovalState::Running) {
     SelectionAnimationStep(p);
     return;
   }
-  p.game.removal = RemovalAnimationStep(p);
-  if (p.game.removal != RemovalState::Finished) return;
+  p.play.removal = RemovalAnimationStep(p);
+  if (p.play.removal != RemovalState::Finished) return;
   // The click waited at its cell for the last frame: it goes on from there.
-  ClickCell(p, p.game.storedColumn, p.game.storedRow);
-  p.game.removal = RemovalState::Idle;
+  ClickCell(p, p.play.storedColumn, p.play.storedRow);
+  p.play.removal = RemovalState::Idle;
 }
 
 void DropWaitingRemoval(Program& p) {
   StopAnimation(p);
-  if (p.game.removal != RemovalState::Idle && p.game.history.FurthestMove > p.game.history.MoveCount)
+  if (p.play.removal != RemovalState::Idle && p.game.history.FurthestMove > p.game.history.MoveCount)
     p.game.history.FurthestMove = p.game.history.MoveCount;
-  p.game.removal = RemovalState::Idle;
+  p.play.removal = RemovalState::Idle;
 }
 
 }  // namespace kotari

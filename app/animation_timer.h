@@ -2,7 +2,7 @@
 // Timer 1 and the animated game's two animations: the highlight of the selection and the
 // vanishing of a clicked group, whose removal waits for the last frame.
 
-#include "engine/game_state.h"
+#include "app/play_state.h"
 
 namespace kotari {
 struct Program;

@@ -151,8 +151,7 @@ bool RunCommand(Program& p, int command) {
       StartHint(p);
       break;
     case cmd::Again:
-      p.game.ReplayFlag = true;  // an open saved game is read again rather than left
-      StartGame(p, true);
+      StartGame(p, true, true);  // an open saved game is read again rather than left
       break;
     case cmd::Redo:
       Redo(p);

@@ -129,7 +129,7 @@ std::string HintTip(long long score, bool final) {
 bool HintAllowed(const Program& p) {
   const GameState& game = p.game;
   if (game.kind == GameKind::None || !p.graphics.hasTileBitmap) return false;
-  if (game.GameOver || game.removal != RemovalState::Idle) return false;
+  if (game.GameOver || p.play.removal != RemovalState::Idle) return false;
   if (IsMenuChecked(p, cmd::Campaign)) return false;
   return !IsGameOver(game);
 }

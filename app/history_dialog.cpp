@@ -53,10 +53,8 @@ void JumpTo(Program& p, int position) {
     return;
   }
   PlayEventSound(p, SoundEvent::Click);
-  game.RedoFlag = true;
   for (int steps = position - history.MoveCount; steps > 0; --steps)
     if (!ReplayNext(p)) break;
-  game.RedoFlag = false;
 }
 
 void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {

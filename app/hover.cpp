@@ -20,13 +20,13 @@ void SelectGroupAt(Program& p, int column, int row) {
   StopAnimation(p);
   if (SelectGroup(game, column, row) > 1 && game.kind == GameKind::AnimatedCluster) {
     StartAnimationTimer(p);
-    game.animationFrame = 0;
+    p.play.animationFrame = 0;
   }
 }
 
 void HoverAt(Program& p, int x, int y, unsigned keys) {
   GameState& game = p.game;
-  if (!p.platform.HasFocus() || game.removal != RemovalState::Idle) return;
+  if (!p.platform.HasFocus() || p.play.removal != RemovalState::Idle) return;
   HideRecordWindows(p);
   CloseHistoryDialog(p);
 

@@ -9,23 +9,23 @@
 
 namespace kotari {
 
-void GenerateBoard(Program& p, bool again) {
+void GenerateBoard(Program& p, bool again, bool reread) {
   GameState& game = p.game;
   StopAnimation(p);
-  game.removal = RemovalState::Idle;
+  p.play.removal = RemovalState::Idle;
   game.score = 0;
   if (!again) {
-    game.openSavedGame.reset();
+    p.play.openSavedGame.reset();
     const bool campaign = IsMenuChecked(p, cmd::Campaign);
     NextGameNumber(game, campaign);
     if (!campaign) AddRecentGameNumber(p, game.GameNumber);
   }
   SeedCurrentBoard(game);
-  if (game.openSavedGame) {
+  if (p.play.openSavedGame) {
     game.selection.size = 0;
     // The loader fills the board, keeps its cells when the file cannot be read, or starts a
     // new game of its own, which has filled the board already.
-    LoadSavedGame(p, game.ReplayFlag);
+    LoadSavedGame(p, reread);
   } else {
     FillBoard(game);
   }
@@ -35,8 +35,8 @@ void GenerateBoard(Program& p, bool again) {
 std::string TitleText(const Program& p) {
   std::string text = p.game.kind == GameKind::Path ? "Tadori " : "Kuzumi ";
   if (IsMenuChecked(p, cmd::Campaign)) text += "Campaign ";
-  if (p.game.openSavedGame) {
-    const std::string& path = *p.game.openSavedGame;
+  if (p.play.openSavedGame) {
+    const std::string& path = *p.play.openSavedGame;
     const auto slash = path.rfind('/');
     text += slash == std::string::npos ? path : path.substr(slash + 1);
   } else {

@@ -6,8 +6,9 @@
 namespace kotari {
 struct Program;
 
-// Produces the board of the current game; again = false draws a new GameNumber first.
-void GenerateBoard(Program& p, bool again);
+// Produces the board of the current game; again = false draws a new GameNumber first, and
+// `reread` reads an open saved game again as it was loaded (see LoadSavedGame).
+void GenerateBoard(Program& p, bool again, bool reread = false);
 // The window caption from the kind, campaign mode and the board's name.
 std::string TitleText(const Program& p);
 void UpdateTitle(Program& p);

@@ -12,46 +12,35 @@
 #include "app/sound_actions.h"
 #include "app/undo_redo.h"
 #include "engine/board_limits.h"
+#include "engine/history.h"
 #include "engine/move_flow.h"
-#include "engine/removal.h"
 #include "resources/translatable.h"
 
 namespace kotari {
 
-void RemoveSelection(Program& p, int column, int row) {
-  GameState& game = p.game;
-  StopAnimation(p);
-  if (!OnBoard(game, column, row)) return;
-  if (game.kind == GameKind::AnimatedCluster && game.removal == RemovalState::Idle && !game.ReplayFlag &&
-      !game.RedoFlag) {
-    game.storedColumn = column;
-    game.storedRow = row;
-    game.animationFrame = 0;
-    game.removal = RemovalState::Running;
-    StartAnimationTimer(p);
-    return;
-  }
-  game.removal = RemovalState::Idle;
-  RemoveGroup(game, column, row);
-  if (game.ReplayFlag) return;
-  UpdateScoreBar(p);
-  UpdateMoveCounter(p);
-}
-
 bool PlayMoveAt(Program& p, int column, int row) {
   GameState& game = p.game;
+  PlayState& play = p.play;
   if (!CanPlayAt(game, column, row)) return false;
   PlayEventSound(p, SoundEvent::Click);
   EnableRedo(p, false);
-  game.history.FurthestMove = game.history.MoveCount + 1;
-  RemoveSelection(p, column, row);
-  if (game.removal == RemovalState::Running) {
-    // The move is only recorded once its animation has run; if the animation is dropped,
-    // nothing is left for Redo to replay.
-    game.history.FurthestMove = game.history.MoveCount;
+  StopAnimation(p);
+  if (game.kind == GameKind::AnimatedCluster && play.removal == RemovalState::Idle) {
+    // The group vanishes first; the timer clicks the cell again after the last frame. The move
+    // is only recorded then, and if the animation is dropped, nothing is left for Redo.
+    CutRedoLine(game);
+    play.storedColumn = column;
+    play.storedRow = row;
+    play.animationFrame = 0;
+    play.removal = RemovalState::Running;
+    StartAnimationTimer(p);
     return false;
   }
-  game.GameOver = IsGameOver(game);
+  play.removal = RemovalState::Idle;
+  // The cell is in the highlighted group that CanPlayAt allowed: the engine takes it as it is.
+  if (!PlayMove(game, column, row)) return false;
+  UpdateScoreBar(p);
+  UpdateMoveCounter(p);
   return true;
 }
 
@@ -71,7 +60,7 @@ void ClickCell(Program& p, int column, int row) {
     EndCampaignStage(p);
 }
 
-void StartGame(Program& p, bool again) {
+void StartGame(Program& p, bool again, bool reread) {
   GameState& game = p.game;
   MoveHistory& history = game.history;
   PlayEventSound(p, SoundEvent::Start);
@@ -82,9 +71,7 @@ void StartGame(Program& p, bool again) {
   history.FurthestMove = again ? std::max(history.FurthestMove, history.MoveCount) : 0;
   EnableRedo(p, history.FurthestMove > 0);
   history.MoveCount = 0;
-  GenerateBoard(p, again);
-  game.ReplayFlag = false;
-  game.RedoFlag = false;
+  GenerateBoard(p, again, reread);
   game.GameOver = 0;
   DrawAllCells(p, BoardTop(p));
   UpdateScoreBar(p);

@@ -9,11 +9,12 @@ void ClickAt(Program& p, int x, int y);
 // The click on a cell: the move, then the end of the game when it was the last.
 void ClickCell(Program& p, int column, int row);
 // A click on the highlighted group at that cell, without the end-of-game handling: true when
-// a move was made (GameOver is then up to date).
+// a move was made (GameOver is then up to date). In the animated game the first click starts
+// the group's vanishing and makes no move yet.
 bool PlayMoveAt(Program& p, int column, int row);
-// Takes the selection off the board, or in the animated game starts its vanishing first.
-void RemoveSelection(Program& p, int column, int row);
-void StartGame(Program& p, bool again);
+// Starts a game on a new board, or with `again` on the same one; `reread` reads an open saved
+// game again as it was loaded, with the kind and picture in play.
+void StartGame(Program& p, bool again, bool reread = false);
 void RetryPrompt(Program& p);
 
 }  // namespace kotari

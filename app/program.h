@@ -6,6 +6,7 @@
 
 #include "app/hint_state.h"
 #include "app/keyboard_cursor.h"
+#include "app/play_state.h"
 #include "app/shell_state.h"
 #include "desktop/platform.h"
 #include "engine/game_state.h"
@@ -23,6 +24,7 @@ struct Program {
   Platform& platform;
   ShellState shell;
   GameState game;
+  PlayState play;  // the removal animation, the waiting click, the saved game in play
   GraphicsState graphics;
   FileDialogState fileDialog;
   SoundState sound;       // sound folder, wave names, music file, Select Sound

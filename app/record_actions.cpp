@@ -196,7 +196,7 @@ void CreateRecordDialogs(Program& p) {
       CreateSelectGameWindow(p.platform, r.gameNumbers,
                              {[&p](std::int32_t number) {
                                 p.game.GameNumber = number;
-                                p.game.openSavedGame.reset();  // the board comes from the number
+                                p.play.openSavedGame.reset();  // the board comes from the number
                                 p.game.history.MoveCount = 0;
                                 p.game.history.FurthestMove = 0;
                                 StartGame(p, true);

@@ -33,8 +33,8 @@ void RefuseSavedGame(Program& p) {
 
 void LoadSavedGame(Program& p, bool reload) {
   StopAnimation(p);
-  if (!p.game.openSavedGame) return;
-  const ReadFileResult file = ReadWholeFile(*p.game.openSavedGame, kSavedGameMaxBytes);
+  if (!p.play.openSavedGame) return;
+  const ReadFileResult file = ReadWholeFile(*p.play.openSavedGame, kSavedGameMaxBytes);
   if (file.error == ReadFileError::TooLarge) return RefuseSavedGame(p);
   if (!file.ok()) return;  // cannot be opened: the board keeps its cells
 
@@ -92,7 +92,7 @@ bool ChooseSavedGame(Program& p) {
   PrepareFileDialog(p.fileDialog, p.shell.startDirectory, &p.shell.startDirectory, KOTARI_TEXT("PZL File"),
                     "*.pzl");
   if (!p.platform.ShowOpenFileDialog(p.fileDialog)) return false;
-  p.game.openSavedGame = p.fileDialog.fileText;
+  p.play.openSavedGame = p.fileDialog.fileText;
   p.game.history.MoveCount = 0;
   p.game.history.FurthestMove = 0;
   return true;

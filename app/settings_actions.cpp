@@ -164,7 +164,7 @@ void Shutdown(Program& p) {
     SetMenuCheck(p, cmd::Bgm, false);
     StopMusic(p);
   }
-  p.game.openSavedGame.reset();
+  p.play.openSavedGame.reset();
   p.platform.PostQuit(0);
 }
 

@@ -28,7 +28,7 @@ void OpenSoundDialog(Program& p) {
   // No animation step runs while the dialog is open; a removal waiting for its last frame is
   // dropped.
   p.platform.StopTimer();
-  p.game.removal = RemovalState::Idle;
+  p.play.removal = RemovalState::Idle;
   OpenSelectSound(SoundDialogSetup{&p.platform, &p.platform, &Sound(p), &p.shell.soundDialog,
                                    [] { return MountedDrives(); }, [&p] { PauseMusic(p); },
                                    [&p] { ResumeMusic(p); }});

@@ -30,16 +30,14 @@ bool ReplayNext(Program& p) {
 void Undo(Program& p) {
   GameState& game = p.game;
   MoveHistory& history = game.history;
-  if (history.MoveCount <= 0 || game.removal == RemovalState::Running) return;
+  if (history.MoveCount <= 0 || p.play.removal == RemovalState::Running) return;
   StopAnimation(p);
   PlayEventSound(p, SoundEvent::Click);
-  history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
-  game.ReplayFlag = true;  // an open saved game is read again as it was loaded
-  const bool fromFile = game.openSavedGame.has_value();
-  GenerateBoard(p, true);
-  if (fromFile && !game.openSavedGame) return;  // the file was refused and a new game began
-  ReplayMoves(game, history.MoveCount - 1);
-  --history.MoveCount;
+  const bool fromFile = p.play.openSavedGame.has_value();
+  // The board as it was generated; an open saved game is read again as it was loaded.
+  GenerateBoard(p, true, true);
+  if (fromFile && !p.play.openSavedGame) return;  // the file was refused and a new game began
+  TakeBackMove(game);
   EnableRedo(p, true);
   UpdateScoreBar(p);
   UpdateMoveCounter(p);
@@ -48,13 +46,11 @@ void Undo(Program& p) {
 void Redo(Program& p) {
   GameState& game = p.game;
   MoveHistory& history = game.history;
-  game.RedoFlag = true;
   DropWaitingRemoval(p);
   if (history.MoveCount < history.FurthestMove) {
     PlayEventSound(p, SoundEvent::Click);
     ReplayNext(p);
   }
-  game.RedoFlag = false;
   if (history.MoveCount == history.FurthestMove) EnableRedo(p, false);
 }
 

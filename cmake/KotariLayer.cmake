@@ -7,7 +7,9 @@
 # The sources are the folder's *.cpp files (CONFIGURE_DEPENDS: new files join at the next
 # build). A folder without sources gives an interface library, so that layers above can link
 # it all the same. Each header of the folder is also compiled alone with the layer's view
-# (target <target>_headers), so a header no source includes is held to the layers too.
+# (target <target>_headers), so a header no source includes is held to the layers too; builds
+# that only run the code (sanitizers, fuzzing, the package) leave that out with
+# -DKOTARI_CHECK_HEADERS=OFF.
 function(kotari_layer target)
   cmake_parse_arguments(LAYER "" "" "SEES;LINKS" ${ARGN})
   set(view ${CMAKE_BINARY_DIR}/layers/${target})
@@ -20,6 +22,9 @@ function(kotari_layer target)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set(checks)
+  if(NOT KOTARI_CHECK_HEADERS)
+    set(headers)
+  endif()
   foreach(header IN LISTS headers)
     get_filename_component(name ${header} NAME)
     set(check ${CMAKE_CURRENT_BINARY_DIR}/header_checks/${name}.cpp)

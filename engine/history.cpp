@@ -10,7 +10,7 @@ namespace kotari {
 namespace {
 
 // Replays one recorded move silently: board, score and counters change, nothing is recorded.
-void ReplaySilently(GameState& game, MoveEntry entry) {
+void ReplaySilently(GameState& game, MoveEntry entry, Replay& replay) {
   const int c = entry.column, r = entry.row;
   if (!OnBoard(game, c, r)) return;
   std::uint8_t& cell = game.board.at(c, r);
@@ -20,7 +20,7 @@ void ReplaySilently(GameState& game, MoveEntry entry) {
     cell = static_cast<std::uint8_t>(cell & ~SelectedFlag);
     return;
   }
-  RemoveGroup(game, c, r);
+  RemoveGroup(game, c, r, &replay);
 }
 
 }  // namespace
@@ -45,12 +45,23 @@ int SettledColumns(const GameState& game) {
 
 void ReplayMoves(GameState& game, int count) {
   // On a settled board each replayed move can skip the columns it cannot change.
-  game.ReplayFlag = true;
-  game.replayColumns = SettledColumns(game);
+  Replay replay{SettledColumns(game)};
   const int replayed = std::min(count, kHistoryRoom);
-  for (int i = 0; i < replayed; ++i) ReplaySilently(game, game.history.entries[i]);
-  game.ReplayFlag = false;
-  game.replayColumns = -1;
+  for (int i = 0; i < replayed; ++i) ReplaySilently(game, game.history.entries[i], replay);
+}
+
+bool TakeBackMove(GameState& game) {
+  MoveHistory& history = game.history;
+  if (history.MoveCount <= 0) return false;
+  history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
+  ReplayMoves(game, history.MoveCount - 1);
+  --history.MoveCount;
+  return true;
+}
+
+void CutRedoLine(GameState& game) {
+  MoveHistory& history = game.history;
+  history.FurthestMove = history.MoveCount;
 }
 
 std::optional<MoveEntry> NextRecordedMove(const GameState& game) {

@@ -15,6 +15,13 @@ int SettledColumns(const GameState& game);
 // counters change, the history does not. A recorded cell that is no group of this board (the
 // saved game changed on disk) is skipped.
 void ReplayMoves(GameState& game, int count);
+// Undo on the board as generated again (the position before the first move): every recorded
+// move but the last is replayed, and the moves taken back stay for Redo. False, with nothing
+// changed, when no move was made.
+bool TakeBackMove(GameState& game);
+// A move that is not the next recorded one is coming: the moves taken back can no longer be
+// made again.
+void CutRedoLine(GameState& game);
 // The recorded move Redo would replay next, if there is one.
 std::optional<MoveEntry> NextRecordedMove(const GameState& game);
 // Replays entry MoveCount and records it again. A recorded cell that is no longer a group of

@@ -79,14 +79,13 @@ int CloseUpColumns(Board& board, int left, int right, int columns, int rows) {
 }
 
 // The close-up on a settled board during a replay: the columns right of the group keep their
-// state (non-empty up to replayColumns, empty after it), so only the group's own columns are
+// state (non-empty up to settledColumns, empty after it), so only the group's own columns are
 // looked at. Moves exactly what CloseUpColumns moves.
-void CloseUpSettled(GameState& game, int left, int right, int rows) {
-  Board& board = game.board;
+void CloseUpSettled(Board& board, Replay& replay, int left, int right, int rows) {
   int emptied = 0;
   for (int c = left; c <= right; ++c) emptied += board.at(c, rows - 1) == 0;
   if (emptied == 0) return;
-  const int last = game.replayColumns - 1;
+  const int last = replay.settledColumns - 1;
   int target = left;
   for (int source = left; source <= last; ++source) {
     if (board.at(source, rows - 1) == 0) continue;
@@ -96,12 +95,12 @@ void CloseUpSettled(GameState& game, int left, int right, int rows) {
     }
     ++target;
   }
-  game.replayColumns -= emptied;
+  replay.settledColumns -= emptied;
 }
 
 }  // namespace
 
-MoveResult RemoveGroup(GameState& game, int column, int row) {
+MoveResult RemoveGroup(GameState& game, int column, int row, Replay* replay) {
   MoveResult result;
   if (!OnBoard(game, column, row)) return result;
   const std::int64_t n = game.selection.size;
@@ -115,7 +114,7 @@ MoveResult RemoveGroup(GameState& game, int column, int row) {
     game.board.RemainingCount[content] -= static_cast<std::int32_t>(n);
 
   const int columns = BoardColumns(game), rows = BoardRows(game);
-  if (!game.ReplayFlag) {
+  if (!replay) {
     MoveHistory& history = game.history;
     // The room holds every move of the largest board (each move takes at least two cells).
     if (history.MoveCount >= 0 && history.MoveCount < kHistoryRoom) {
@@ -138,8 +137,8 @@ MoveResult RemoveGroup(GameState& game, int column, int row) {
         if (IsSelected(cells[r])) cells[r] = 0;
       FallColumn(cells, top, bottom);
     }
-    if (game.ReplayFlag && game.replayColumns > right && game.replayColumns <= columns)
-      CloseUpSettled(game, left, right, rows);
+    if (replay && replay->settledColumns > right && replay->settledColumns <= columns)
+      CloseUpSettled(game.board, *replay, left, right, rows);
     else
       result.lastColumn = CloseUpColumns(game.board, left, right, columns, rows);
   }

@@ -14,9 +14,16 @@ struct MoveResult {
   int lastColumn = -1;
 };
 
-// Removes the selection, of which the cell (column, row) is a part: score, counters and,
-// unless a replay runs, the history entry, then the fall and the close-up. Nothing happens
-// for a cell off the board.
-MoveResult RemoveGroup(GameState& game, int column, int row);
+// A replay of recorded moves in progress. While the board stays settled (no gap in a column,
+// empty columns only at the right) `settledColumns` counts its non-empty columns, so that each
+// replayed move looks only at the columns it can change; -1 for any other board.
+struct Replay {
+  int settledColumns = -1;
+};
+
+// Removes the selection, of which the cell (column, row) is a part: score, counters and, for a
+// move that is no replay (`replay` null), the history entry; then the fall and the close-up.
+// Nothing happens for a cell off the board.
+MoveResult RemoveGroup(GameState& game, int column, int row, Replay* replay = nullptr);
 
 }  // namespace kotari

@@ -175,7 +175,7 @@ class Session {
       const int before = game.history.MoveCount;
       Send(QEvent::MouseButtonRelease, kBoardLeft + c * cell + cell / 2, top + r * cell + cell / 2);
       // The animated game removes the group after its frames.
-      for (int i = 0; i < 40 && game.removal == RemovalState::Running; ++i) {
+      for (int i = 0; i < 40 && program_.play.removal == RemovalState::Running; ++i) {
         OnTimer(program_);
         Settle();
       }

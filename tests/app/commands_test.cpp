@@ -137,7 +137,7 @@ const RedoCase kRedoCases[] = {
            << "11223344\n11223344\n55112233\n55112233\n12121212\n21212121\n";
        d.openFileAnswers.push_back(path);
        OnCommand(p, cmd::Open);
-       EXPECT_EQ(p.game.openSavedGame, path);
+       EXPECT_EQ(p.play.openSavedGame, path);
        std::filesystem::remove(path);
      },
      false},
@@ -288,7 +288,6 @@ const DispatchCase kDispatchCases[] = {
        EXPECT_EQ(p.game.history.FurthestMove, 3);
        EXPECT_TRUE(d.toolButtonEnabled[cmd::Redo]);
        EXPECT_EQ(d.moveCounterText, "0(3) Click");
-       EXPECT_FALSE(p.game.ReplayFlag);  // used up by the rebuild
      }},
     {"Version", cmd::Version, nullptr,
      [](FakePlatform& d, Program& p) {

@@ -61,22 +61,22 @@ TEST_F(ShellTest, ToolTipTextsByCommand) {
 }
 
 TEST_F(ShellTest, KillFocusDropsAWaitingRemoval) {
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   p.graphics.timerRunning = true;
   desktop.timerRunning = true;
   OnKillFocus(p);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_FALSE(desktop.timerRunning);
   EXPECT_EQ(p.shell.busy, 0);
 }
 
 TEST_F(ShellTest, CloseShutsDownAndKeepsTheFlagRaised) {
   desktop.timerRunning = true;
-  p.game.openSavedGame = "/tmp/x.pzl";
+  p.play.openSavedGame = "/tmp/x.pzl";
   OnClose(p);
   EXPECT_EQ(desktop.quitCode, 0);
   EXPECT_FALSE(desktop.timerRunning);
-  EXPECT_FALSE(p.game.openSavedGame.has_value());
+  EXPECT_FALSE(p.play.openSavedGame.has_value());
   EXPECT_EQ(p.shell.busy, 1);
 }
 
@@ -241,10 +241,10 @@ TEST_F(MouseTest, AnimatedRemovalEndsOnATimerTickOrIsDroppedByFocusLoss) {
   p.graphics.FrameCount = 2;
   OnMouseMove(p, 162, 126, 0);
   OnLeftButtonUp(p, 162, 126);
-  ASSERT_EQ(p.game.removal, RemovalState::Running);
+  ASSERT_EQ(p.play.removal, RemovalState::Running);
   EXPECT_EQ(p.game.history.MoveCount, 0);
-  for (int tick = 0; tick < 5 && p.game.removal != RemovalState::Idle; ++tick) OnTimer(p);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  for (int tick = 0; tick < 5 && p.play.removal != RemovalState::Idle; ++tick) OnTimer(p);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(p.game.history.MoveCount, 1);
   EXPECT_EQ(p.game.board.at(5, 3) & kContentMask, 1 + (5 + 2) % 2);  // the cell above fell in
 
@@ -252,9 +252,9 @@ TEST_F(MouseTest, AnimatedRemovalEndsOnATimerTickOrIsDroppedByFocusLoss) {
   p.game.kind = GameKind::AnimatedCluster;
   OnMouseMove(p, 162, 126, 0);
   OnLeftButtonUp(p, 162, 126);
-  ASSERT_EQ(p.game.removal, RemovalState::Running);
+  ASSERT_EQ(p.play.removal, RemovalState::Running);
   OnKillFocus(p);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   OnTimer(p);
   EXPECT_EQ(p.game.history.MoveCount, 0);
 }

@@ -136,7 +136,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   desktop.openFileAnswers.push_back("/m/tune.mid");
   OnCommand(p, cmd::Bgm);
   desktop.StartTimer(30);
-  p.game.removal = RemovalState::Finished;
+  p.play.removal = RemovalState::Finished;
   desktop.musicCalls.clear();
 
   OnCommand(p, cmd::SelectSound);
@@ -144,7 +144,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   ASSERT_NE(d, 0);
   EXPECT_TRUE(desktop.dialogs[d].visible);
   EXPECT_FALSE(desktop.timerRunning);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(desktop.musicCalls, std::vector<std::string>{"pause"});
   EXPECT_EQ(desktop.dialogs[d].shown[1036].text, p.shell.startDirectory + "Sound/");
 

@@ -55,7 +55,7 @@ TEST_F(AnimationTest, SelectionLoopsThroughItsFrames) {
     SelectionAnimationStep(p);
     EXPECT_EQ(Cell(1, 1), SelectionFrame(tick % 8, 2)) << tick;
     EXPECT_EQ(Cell(2, 1), SelectionFrame(tick % 8, 2)) << tick;
-    EXPECT_EQ(p.game.animationFrame, (tick + 1) % 8);
+    EXPECT_EQ(p.play.animationFrame, (tick + 1) % 8);
   }
   EXPECT_EQ(Cell(1, 2), kMarker);  // inside the rectangle's columns but below it
   EXPECT_EQ(Cell(0, 1), kMarker);  // flagged, outside the rectangle
@@ -63,10 +63,10 @@ TEST_F(AnimationTest, SelectionLoopsThroughItsFrames) {
 }
 
 TEST_F(AnimationTest, SelectionCountsButDrawsNothingWhileBusy) {
-  p.game.animationFrame = 7;
+  p.play.animationFrame = 7;
   p.shell.busy = 1;
   SelectionAnimationStep(p);
-  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_EQ(p.play.animationFrame, 0);
   EXPECT_EQ(Cell(1, 1), kMarker);
 }
 
@@ -89,10 +89,10 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
     SetUp();
     desktop = FakePlatform{};
     p.shell.bars = BarValues{};
-    p.game.animationFrame = 3;
+    p.play.animationFrame = 3;
     c.arrange(desktop, p);
     SelectionAnimationStep(p);
-    EXPECT_EQ(p.game.animationFrame, 3) << c.name;
+    EXPECT_EQ(p.play.animationFrame, 3) << c.name;
     EXPECT_EQ(Cell(1, 1), kMarker) << c.name;
   }
   // A bar that is on and visible does not hold it.
@@ -101,45 +101,45 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
   p.shell.bars = BarValues{};
   p.shell.bars.toolBarVisible = true;
   SetMenuCheck(p, cmd::ToolBar, true);
-  p.game.animationFrame = 3;
+  p.play.animationFrame = 3;
   SelectionAnimationStep(p);
-  EXPECT_EQ(p.game.animationFrame, 4);
+  EXPECT_EQ(p.play.animationFrame, 4);
 }
 
 TEST_F(AnimationTest, WithoutFramesNothingRuns) {
   p.graphics.FrameCount = 0;
   SelectionAnimationStep(p);
-  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_EQ(p.play.animationFrame, 0);
   EXPECT_EQ(RemovalAnimationStep(p), RemovalState::Finished);
 }
 
 TEST_F(AnimationTest, RemovalPlaysEveryFrameThenTheNextTickRemovesTheGroup) {
   // The click as the move flow leaves it: stored, running, redo limit raised.
-  p.game.storedColumn = 2;
-  p.game.storedRow = 1;
-  p.game.removal = RemovalState::Running;
-  p.game.animationFrame = 0;
+  p.play.storedColumn = 2;
+  p.play.storedRow = 1;
+  p.play.removal = RemovalState::Running;
+  p.play.animationFrame = 0;
   p.game.history.FurthestMove = 1;
   p.graphics.timerRunning = desktop.timerRunning = true;
   for (int tick = 0; tick < 8; ++tick) {
     AnimationTick(p);
-    EXPECT_EQ(p.game.removal, RemovalState::Running);
+    EXPECT_EQ(p.play.removal, RemovalState::Running);
     EXPECT_EQ(Cell(1, 1), RemovalFrame(tick, 2)) << tick;
     EXPECT_EQ(p.game.board.at(1, 1), 0x22);
   }
   AnimationTick(p);  // the ninth tick
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(p.game.history.MoveCount, 1);
   EXPECT_EQ(p.game.board.at(1, 1) & kContentMask, 0);
   EXPECT_EQ(p.game.board.at(2, 1) & kContentMask, 0);
 }
 
 TEST_F(AnimationTest, ABusyRemovalTickSkipsItsFrame) {
-  p.game.removal = RemovalState::Running;
-  p.game.animationFrame = 7;
+  p.play.removal = RemovalState::Running;
+  p.play.animationFrame = 7;
   p.shell.busy = 1;
   EXPECT_EQ(RemovalAnimationStep(p), RemovalState::Running);
-  EXPECT_EQ(p.game.animationFrame, 8);
+  EXPECT_EQ(p.play.animationFrame, 8);
   EXPECT_EQ(Cell(1, 1), kMarker);
   p.shell.busy = 0;
   EXPECT_EQ(RemovalAnimationStep(p), RemovalState::Finished);
@@ -148,10 +148,10 @@ TEST_F(AnimationTest, ABusyRemovalTickSkipsItsFrame) {
 TEST_F(AnimationTest, ADroppedRemovalKeepsTheGroupAndLowersTheRedoLimit) {
   p.game.history.MoveCount = 3;
   p.game.history.FurthestMove = 4;
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   p.graphics.timerRunning = desktop.timerRunning = true;
   DropWaitingRemoval(p);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(p.game.history.FurthestMove, 3);
   EXPECT_FALSE(p.graphics.timerRunning);
   EXPECT_FALSE(desktop.timerRunning);
@@ -170,10 +170,10 @@ TEST_F(AnimationTest, StopAnimationOnlyStopsARunningTimer) {
   EXPECT_EQ(desktop.timerInterval, 30);
   StartAnimationTimer(p);
   EXPECT_EQ(desktop.timerStarts, 1);
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   StopAnimation(p);
   EXPECT_FALSE(desktop.timerRunning);
-  EXPECT_EQ(p.game.removal, RemovalState::Running);
+  EXPECT_EQ(p.play.removal, RemovalState::Running);
 }
 
 }  // namespace

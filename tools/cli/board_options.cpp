@@ -117,7 +117,7 @@ void SetUpBoard(Program& p, const BoardOptions& options) {
   game.geometry.CellNo = static_cast<std::int8_t>(options.kind == GameKind::Path ? 15 : options.colours);
   game.GameNumber = options.number;
   game.CampaignSeed = options.campaignSeed;
-  game.openSavedGame.reset();
+  p.play.openSavedGame.reset();
   game.history.MoveCount = 0;
   game.history.FurthestMove = 0;
   StartGame(p, true);

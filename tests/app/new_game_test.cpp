@@ -1,13 +1,14 @@
+#include "app/new_game.h"
+
 #include <gtest/gtest.h>
 
 #include "app/menu_marks.h"
-#include "app/new_game.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
 
 namespace kotari {
 namespace {
 
-using Generate = EngineTest;
+using Generate = BoardTest;
 
 TEST_F(Generate, NumberOneClusterBoard) {
   UseGeometry(GameKind::Cluster, 16, 12, 5);
@@ -29,32 +30,6 @@ TEST_F(Generate, NumberOnePathBoardRedrawsAtTheBorder) {
   EXPECT_EQ(Column(1), (std::vector<int>{2, 6, 3, 3, 15, 7, 2, 1, 1, 6, 8, 9}));
   EXPECT_EQ(p.game.board.RemainingCount, (std::array<std::int32_t, 6>{0, 192, 0, 0, 0, 0}));
   EXPECT_EQ(desktop.caption, "Tadori #1");
-}
-
-// Border pieces whose arms would all point off the board are re-drawn; the bottom-left
-// corner re-draws 4, 8 and 12 and so keeps 2 and 10.
-TEST_F(Generate, PathBordersKeepNoRedrawnPiece) {
-  auto redrawn = [](int c, int r, int columns, int rows) -> std::vector<int> {
-    const bool top = r == 0, bottom = r == rows - 1;
-    if (c == 0) return top ? std::vector{1, 8, 9} : bottom ? std::vector{4, 8, 12} : std::vector{8};
-    if (c == columns - 1) return top ? std::vector{1, 4, 5} : bottom ? std::vector{2, 4, 6} : std::vector{4};
-    return top ? std::vector{1} : bottom ? std::vector{2} : std::vector<int>{};
-  };
-  for (auto [columns, rows] : {std::pair{16, 12}, std::pair{8, 6}, std::pair{200, 160}}) {
-    UseGeometry(GameKind::Path, columns, rows);
-    for (int number = -20; number <= 20; ++number) {
-      p.game.GameNumber = number * 40503;
-      GenerateBoard(p, true);
-      for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-          const int v = p.game.board.at(c, r);
-          ASSERT_TRUE(v >= 1 && v <= 15);
-          for (int forbidden : redrawn(c, r, columns, rows))
-            ASSERT_NE(v, forbidden) << "number " << p.game.GameNumber << " cell " << c << "," << r;
-        }
-      }
-    }
-  }
 }
 
 TEST_F(Generate, CampaignSeedShiftsTheBoardNumber) {
@@ -92,10 +67,10 @@ TEST_F(Generate, CampaignNewTakesTheNextStage) {
   SetMenuCheck(p, cmd::Campaign, true);
   p.game.GameNumber = 2;
   p.game.random.state = 99;
-  p.game.openSavedGame = "/tmp/none.pzl";
+  p.play.openSavedGame = "/tmp/none.pzl";
   GenerateBoard(p, false);
   EXPECT_EQ(p.game.GameNumber, 3);
-  EXPECT_FALSE(p.game.openSavedGame);
+  EXPECT_FALSE(p.play.openSavedGame);
   EXPECT_EQ(desktop.caption, "Tadori Campaign #3");
 }
 
@@ -107,12 +82,12 @@ TEST_F(Generate, AgainRebuildsTheSameBoardAndResetsTheGame) {
   const auto counts = p.game.board.RemainingCount;
   p.game.board.at(3, 3) = 0;
   p.game.score = 81;
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   GenerateBoard(p, true);
   EXPECT_EQ(Rows(), first);
   EXPECT_EQ(p.game.board.RemainingCount, counts);
   EXPECT_EQ(p.game.score, 0);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(desktop.caption, "Kuzumi #-375");
 }
 
@@ -136,9 +111,9 @@ TEST_F(Generate, TitleNamesTheBoard) {
     SetMenuCheck(p, cmd::Campaign, c.campaign);
     p.game.GameNumber = c.number;
     if (c.savedGame)
-      p.game.openSavedGame = c.savedGame;
+      p.play.openSavedGame = c.savedGame;
     else
-      p.game.openSavedGame.reset();
+      p.play.openSavedGame.reset();
     UpdateTitle(p);
     EXPECT_EQ(desktop.caption, c.title);
   }

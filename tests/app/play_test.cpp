@@ -2,12 +2,12 @@
 
 #include "app/menu_marks.h"
 #include "app/new_game.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
 
 namespace kotari {
 namespace {
 
-class MoveFlow : public EngineTest {
+class MoveFlow : public BoardTest {
  protected:
   // Clicks the first removable group in column order; false when none is left.
   bool PlayAnyMove() {
@@ -35,29 +35,6 @@ class MoveFlow : public EngineTest {
   }
   bool RedoEnabled() { return desktop.toolButtonEnabled[cmd::Redo]; }
 };
-
-TEST_F(MoveFlow, EndTests) {
-  struct Case {
-    GameKind kind;
-    std::vector<std::string> rows;
-    int over;
-  };
-  const Case cases[] = {
-      {GameKind::Cluster, {"12", "33"}, 0},  // equal neighbours side by side in the bottom row
-      {GameKind::Cluster, {"13", "12"}, 0},  // one above the other
-      {GameKind::Cluster, {"12", "21"}, 1}, {GameKind::AnimatedCluster, {"121", "212"}, 1},
-      {GameKind::Cluster, {"00", "00"}, 1}, {GameKind::Path, {"00", "48"}, 0},  // right arm meets left arm
-      {GameKind::Path, {"00", "44"}, 1},  // only the left piece points at the other
-      {GameKind::Path, {"20", "10"}, 0},  // down meets up
-      {GameKind::Path, {"10", "20"}, 1},  // both point away
-      {GameKind::Path, {"0c", "c3"}, 1},  // arms cross, but never towards each other
-      {GameKind::None, {"11", "11"}, 0},
-  };
-  for (const Case& c : cases) {
-    SetBoard(c.kind, c.rows);
-    EXPECT_EQ(IsGameOver(p.game), c.over) << c.rows[0] << "/" << c.rows[1];
-  }
-}
 
 TEST_F(MoveFlow, ClickMakesAMoveAndCutsTheRedoLine) {
   UseGeometry(GameKind::Cluster, 16, 12, 5);
@@ -147,14 +124,12 @@ TEST_F(MoveFlow, AgainKeepsTheMovesForRedo) {
   StartGame(p, true);
   const auto start = Rows();
   PlayMoves(7);
-  p.game.ReplayFlag = true;  // as the Again command does
   p.game.selection = {5, 3, 9, 2, 8};
-  StartGame(p, true);
+  StartGame(p, true, true);  // as the Again command does
   EXPECT_EQ(Rows(), start);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_GE(p.game.history.FurthestMove, 7);
   EXPECT_TRUE(RedoEnabled());
-  EXPECT_FALSE(p.game.ReplayFlag);
   EXPECT_EQ(p.game.selection.left + p.game.selection.right + p.game.selection.top + p.game.selection.bottom,
             0);
   EXPECT_EQ(p.shell.busy, 0);

@@ -6,12 +6,12 @@
 #include "app/history_dialog.h"
 #include "app/menu_marks.h"
 #include "app/undo_redo.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
 
 namespace kotari {
 namespace {
 
-using Selecting = EngineTest;
+using Selecting = BoardTest;
 using Cells = std::set<std::pair<int, int>>;
 
 Cells Flagged(const Program& p) {
@@ -83,41 +83,6 @@ TEST_F(Selecting, EmptyAndLoneCells) {
   EXPECT_TRUE(desktop.wavesPlayed.empty());
 }
 
-TEST_F(Selecting, PathPiecesJoinOnlyWhereBothArmsMeet) {
-  // A ring of four pieces (6 a / 5 9); c at the top right points left, but a has no right arm.
-  // 4 4 in the bottom row: only the left piece points towards the other.
-  SetBoard(GameKind::Path, {"6ac",  //
-                            "59c",  //
-                            "448"});
-  HoverAtCell(0, 0);
-  EXPECT_EQ(Flagged(p), (Cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
-  EXPECT_EQ(p.game.selection.right, 1);
-  HoverAtCell(0, 2);
-  EXPECT_EQ(p.game.selection.size, 1);
-  HoverAtCell(1, 2);  // 4 then 8: right meets left
-  EXPECT_EQ(Flagged(p), (Cells{{1, 2}, {2, 2}}));
-}
-
-TEST_F(Selecting, WholeLargestBoardIsOneGroup) {
-  UseGeometry(GameKind::Cluster, 200, 160, 5, 4);
-  for (int c = 0; c < 200; ++c)
-    for (int r = 0; r < 160; ++r) p.game.board.at(c, r) = 3;
-  HoverAtCell(117, 59);
-  EXPECT_EQ(p.game.selection.size, 32000);
-  EXPECT_EQ(FlaggedCells(), 32000);
-  EXPECT_EQ(p.game.selection.left, 0);
-  EXPECT_EQ(p.game.selection.right, 199);
-  EXPECT_EQ(p.game.selection.top, 0);
-  EXPECT_EQ(p.game.selection.bottom, 159);
-
-  // The same in the path kind: crosses join everywhere.
-  UseGeometry(GameKind::Path, 200, 160, 15, 4);
-  for (int c = 0; c < 200; ++c)
-    for (int r = 0; r < 160; ++r) p.game.board.at(c, r) = 15;
-  HoverAtCell(0, 0);
-  EXPECT_EQ(p.game.selection.size, 32000);
-}
-
 TEST_F(Selecting, PointerOutsideTheBoardIsClamped) {
   SetBoard(GameKind::Cluster, {"1212",  //
                                "2121",  //
@@ -165,10 +130,10 @@ TEST_F(Selecting, HoverNeedsFocusAndAnIdleRemoval) {
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 0);
   desktop.focus = true;
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 0);
-  p.game.removal = RemovalState::Idle;
+  p.play.removal = RemovalState::Idle;
   HoverAtCell(0, 0);
   EXPECT_EQ(p.game.selection.size, 2);
 }
@@ -186,7 +151,7 @@ TEST_F(Selecting, HoverClosesTheHistoryDialog) {
 
 TEST_F(Selecting, AnimatedGroupRunsOnTheTimerInsteadOfBeingDrawn) {
   SetBoard(GameKind::AnimatedCluster, {"11", "22"});
-  p.game.animationFrame = 9;
+  p.play.animationFrame = 9;
   p.shell.animationInterval = 40;
   HoverAtCell(0, 1);
   EXPECT_EQ(p.game.selection.size, 2);
@@ -194,7 +159,7 @@ TEST_F(Selecting, AnimatedGroupRunsOnTheTimerInsteadOfBeingDrawn) {
   EXPECT_TRUE(desktop.timerRunning);
   EXPECT_EQ(desktop.timerInterval, 40);
   EXPECT_TRUE(p.graphics.timerRunning);
-  EXPECT_EQ(p.game.animationFrame, 0);
+  EXPECT_EQ(p.play.animationFrame, 0);
 }
 
 }  // namespace

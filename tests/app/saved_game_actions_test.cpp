@@ -73,7 +73,7 @@ TEST_F(SavedGameActionsTest, SaveProposesTheFirstFreeNameAndWritesThePosition) {
   ASSERT_EQ(desktop.messageBoxes.size(), 1u);
   EXPECT_EQ(desktop.messageBoxes[0].text, "Save終了");
   EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32");
-  EXPECT_FALSE(p.game.openSavedGame.has_value());
+  EXPECT_FALSE(p.play.openSavedGame.has_value());
 
   // Cancelled: nothing written, nothing said.
   RunCommand(p, cmd::Save);
@@ -142,7 +142,7 @@ TEST_F(SavedGameActionsTest, ASaveThatCannotWriteSaysSoAndChangesNothing) {
       if (desktop.messageBoxes[0].text != c.text) return 2;
       const bool saved = std::string(c.text) == "Save終了";
       if (desktop.messageBoxes[0].caption != (saved ? "Kotari32" : "Kotari32-Error")) return 3;
-      if (p.game.openSavedGame || desktop.caption != caption) return 4;
+      if (p.play.openSavedGame || desktop.caption != caption) return 4;
       return 0;
     });
     EXPECT_EQ(result, 0);
@@ -233,7 +233,7 @@ TEST_F(SavedGameActionsTest, FilesThatAreNoBoardGiveTheMessageAndANewGame) {
     ASSERT_EQ(desktop.messageBoxes.size(), 1u) << bytes.substr(0, 40);
     EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
     EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32-Error");
-    EXPECT_FALSE(p.game.openSavedGame.has_value());
+    EXPECT_FALSE(p.play.openSavedGame.has_value());
     EXPECT_EQ(desktop.caption.find(".pzl"), std::string::npos);
     for (int c = 0; c < p.game.geometry.SheetSizeX; ++c)
       for (int r = 0; r < p.game.geometry.SheetSizeY; ++r) ASSERT_LE(p.game.board.at(c, r) & 15, 5);
@@ -248,7 +248,7 @@ TEST_F(SavedGameActionsTest, PathPiecesWithAClusterPictureGiveTheBitmapMessage) 
   ASSERT_EQ(desktop.messageBoxes.size(), 1u);
   EXPECT_EQ(desktop.messageBoxes[0].text, "正しいBitmapファイルがありません");
   EXPECT_EQ(desktop.messageBoxes[0].caption, "Kotari32-Error");
-  EXPECT_FALSE(p.game.openSavedGame.has_value());
+  EXPECT_FALSE(p.play.openSavedGame.has_value());
   EXPECT_EQ(p.game.kind, GameKind::Cluster);
 }
 
@@ -266,7 +266,7 @@ TEST_F(SavedGameActionsTest, AReloadThatIsNoLongerTheBoardInPlayIsRefusedAndNoOt
   for (const auto& [changed, command] : cases) {
     Write(path, ClusterFile(32, 16, 12, 5));
     Open(path);
-    ASSERT_TRUE(p.game.openSavedGame.has_value());
+    ASSERT_TRUE(p.play.openSavedGame.has_value());
     SelectGroupAt(p, 0, 0);
     ASSERT_TRUE(PlayMoveAt(p, 0, 0));
     Write(path, changed);
@@ -274,7 +274,7 @@ TEST_F(SavedGameActionsTest, AReloadThatIsNoLongerTheBoardInPlayIsRefusedAndNoOt
     RunCommand(p, command);
     ASSERT_EQ(desktop.messageBoxes.size(), 1u) << command;
     EXPECT_EQ(desktop.messageBoxes[0].text, "不正なPZLファイルです");
-    EXPECT_FALSE(p.game.openSavedGame.has_value());
+    EXPECT_FALSE(p.play.openSavedGame.has_value());
     // A new game of the size in play, with nothing outside it and nothing to take back or redo.
     EXPECT_EQ(p.game.geometry.SheetSizeX, 16);
     EXPECT_EQ(p.game.geometry.SheetSizeY, 12);

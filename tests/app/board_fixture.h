@@ -20,9 +20,9 @@
 
 namespace kotari {
 
-class EngineTest : public ::testing::Test {
+class BoardTest : public ::testing::Test {
  protected:
-  EngineTest() { p.drawTrace = &drawn; }
+  BoardTest() { p.drawTrace = &drawn; }
 
   void UseGeometry(GameKind kind, int columns, int rows, int colours = 5, int cellSize = 32) {
     p.game.kind = kind;

@@ -1,3 +1,5 @@
+#include "app/undo_redo.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,34 +11,20 @@
 #include "app/commands.h"
 #include "app/history_dialog.h"
 #include "app/menu_marks.h"
-#include "app/undo_redo.h"
-#include "engine_fixture.h"
+#include "board_fixture.h"
+#include "engine/position.h"  // the engine tests' positions
 
 namespace kotari {
 namespace {
 
-struct Position {
-  std::vector<std::string> rows;
-  double score;
-  std::array<std::int32_t, 6> counts;
-  bool operator==(const Position&) const = default;
-};
-
-Position PositionOf(const Program& p) {
-  std::vector<std::string> rows;
-  for (int r = 0; r < p.game.geometry.SheetSizeY; ++r)
-    rows.push_back(RowDigits(p.game.board, r, p.game.geometry.SheetSizeX));
-  return {rows, p.game.score, p.game.board.RemainingCount};
-}
-
-class History : public EngineTest {
+class History : public BoardTest {
  protected:
   void StartNumber(GameKind kind, int columns, int rows, int colours, int number) {
     UseGeometry(kind, columns, rows, colours);
     p.game.GameNumber = number;
     StartGame(p, true);
   }
-  Position Now() const { return PositionOf(p); }
+  Position Now() const { return PositionOf(p.game); }
   // Selects and clicks the first removable group at or after cell `from` in column order.
   bool PlayFrom(int from = 0) {
     const int columns = p.game.geometry.SheetSizeX, rows = p.game.geometry.SheetSizeY;
@@ -76,7 +64,6 @@ TEST_F(History, UndoOfTheFirstMoveRebuildsTheStart) {
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 1);
   EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);
-  EXPECT_FALSE(p.game.ReplayFlag);
   EXPECT_EQ(FlaggedCells(), 0);
 }
 
@@ -93,7 +80,6 @@ TEST_F(History, UndoThenRedoRestoresThePosition) {
     EXPECT_EQ(p.game.history.MoveCount, 6);
     EXPECT_EQ(p.game.history.FurthestMove, 6);
     EXPECT_FALSE(desktop.toolButtonEnabled[cmd::Redo]);
-    EXPECT_FALSE(p.game.RedoFlag);
   }
 }
 
@@ -153,7 +139,7 @@ TEST_F(History, NothingToUndoOrRedo) {
   // While a removal animation runs, Undo waits.
   PlayMoves(2);
   const Position two = Now();
-  p.game.removal = RemovalState::Running;
+  p.play.removal = RemovalState::Running;
   Undo(p);
   EXPECT_EQ(Now(), two);
   EXPECT_EQ(p.game.history.MoveCount, 2);
@@ -283,7 +269,6 @@ TEST_F(History, DialogJumpsBackAndForward) {
   Press(dialog, 1);
   EXPECT_EQ(Now(), three);
   EXPECT_EQ(p.game.history.MoveCount, 3);
-  EXPECT_FALSE(p.game.RedoFlag);
   EXPECT_TRUE(desktop.toolButtonEnabled[cmd::Redo]);  // the jump leaves the button alone
 
   // OK on the current position changes nothing.
@@ -348,7 +333,7 @@ TEST_F(History, UndoAndRedoAgreeWithPlayingAfresh) {
         ClickAt(fresh, entries[i].column * 32, entries[i].row * 32);
       }
       ASSERT_EQ(fresh.game.history.MoveCount, moves);
-      EXPECT_EQ(played, PositionOf(fresh)) << "board " << number;
+      EXPECT_EQ(played, PositionOf(fresh.game)) << "board " << number;
     }
   }
 }
@@ -392,7 +377,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
         SelectGroupAt(p, c, r);
         if (p.game.selection.size < 2) continue;
         ClickAtCell(c, r, 32);
-        return p.game.removal == RemovalState::Running;
+        return p.play.removal == RemovalState::Running;
       }
     }
     return false;
@@ -413,7 +398,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
       Redo(p);
     else
       ShowHistoryDialog(p);
-    EXPECT_EQ(p.game.removal, RemovalState::Idle);
+    EXPECT_EQ(p.play.removal, RemovalState::Idle);
     EXPECT_FALSE(p.graphics.timerRunning);
     EXPECT_EQ(FlaggedCells(), flagged);
     EXPECT_EQ(Now(), two);
@@ -426,7 +411,7 @@ TEST_F(History, WaitingRemovalIsDroppedFirst) {
   Scroll(dialog, kPageLeft);
   ASSERT_TRUE(startRemoval());
   Press(dialog, 1);
-  EXPECT_EQ(p.game.removal, RemovalState::Idle);
+  EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(Now(), start);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_EQ(p.game.history.FurthestMove, 2);
@@ -495,7 +480,7 @@ TEST_F(History, UndoRebuildsEveryPositionOfAWholeGame) {
       const int c = at / k.rows, r = at % k.rows;
       SelectGroupAt(p, c, r);
       ClickAtCell(c, r, k.cellSize);
-      if (p.game.removal == RemovalState::Running) AnimationTick(p);  // the removal animation ends
+      if (p.play.removal == RemovalState::Running) AnimationTick(p);  // the removal animation ends
       ASSERT_EQ(p.game.history.MoveCount, static_cast<int>(positions.size()));
       positions.push_back(fingerprint());
     }
