@@ -24,6 +24,8 @@ struct TreeNode {
   int image = -1, selectedImage = -1;  // indexes into the control's picture strip
   bool expandable = false;             // shows an open button before its children are known
   bool expanded = false;
+
+  bool operator==(const TreeNode&) const = default;
 };
 
 struct ControlValue {

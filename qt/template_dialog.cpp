@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <unordered_map>
 
 #include "qt/classic_scroll_bar.h"
 #include "qt/dialog_caption.h"
@@ -405,6 +406,18 @@ void TemplateDialog::ShowTree(int id, const ControlValue& now, const ControlValu
   if (now.images.width != was.images.width || now.images.height != was.images.height ||
       now.images.pixels != was.images.pixels)
     tree->SetImages(now.images);
+  if (now.items == was.items) {
+    if (now.selectedItem != was.selectedItem && now.selectedItem != 0) tree->SelectItem(now.selectedItem);
+    return;
+  }
+  // A tree may hold thousands of folders: the items shown are looked up by number.
+  std::unordered_map<TreeItem, const TreeNode*> shown;
+  shown.reserve(was.items.size());
+  for (const TreeNode& node : was.items) shown.emplace(node.id, &node);
+  const auto old = [&shown](TreeItem item) {
+    auto it = shown.find(item);
+    return it == shown.end() ? nullptr : it->second;
+  };
   // New items go in by runs of siblings, each run in one step.
   std::vector<TreeNode> run;
   TreeItem runParent = 0;
@@ -413,9 +426,8 @@ void TemplateDialog::ShowTree(int id, const ControlValue& now, const ControlValu
     run.clear();
   };
   for (const TreeNode& node : now.items) {
-    const TreeNode* old = was.Item(node.id);
-    if (old) {
-      if (old->expandable != node.expandable) tree->SetExpandable(node.id, node.expandable);
+    if (const TreeNode* before = old(node.id)) {
+      if (before->expandable != node.expandable) tree->SetExpandable(node.id, node.expandable);
       continue;
     }
     if (!run.empty() && node.parent != runParent) flush();
@@ -424,8 +436,8 @@ void TemplateDialog::ShowTree(int id, const ControlValue& now, const ControlValu
   }
   flush();
   for (const TreeNode& node : now.items) {
-    const TreeNode* old = was.Item(node.id);
-    if (node.expanded && !(old && old->expanded)) tree->ExpandItem(node.id);
+    const TreeNode* before = old(node.id);
+    if (node.expanded && !(before && before->expanded)) tree->ExpandItem(node.id);
   }
   if (now.selectedItem != was.selectedItem && now.selectedItem != 0) tree->SelectItem(now.selectedItem);
 }
