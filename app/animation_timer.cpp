@@ -34,10 +34,10 @@ void SelectionAnimationStep(Program& p) {
     return;
   }
   // A hidden bar that has popped up over the board holds the animation still.
-  if (p.platform.IsToolBarVisible() && !IsMenuChecked(p, cmd::ToolBar)) return;
-  if (p.platform.IsScoreBarVisible() && !IsMenuChecked(p, cmd::ScoreBar)) return;
+  if (p.shell.bars.toolBarVisible && !IsMenuChecked(p, cmd::ToolBar)) return;
+  if (p.shell.bars.scoreBarVisible && !IsMenuChecked(p, cmd::ScoreBar)) return;
   if (p.platform.IsMinimised()) return;
-  if (p.sound.soundDialog != 0 && p.platform.IsDialogVisible(p.sound.soundDialog)) return;
+  if (p.shell.soundDialog != 0 && p.platform.IsDialogVisible(p.shell.soundDialog)) return;
   if (frame < 0 || frame >= frames) frame = 0;
   if (frame == 0) PlayEventSound(p, SoundEvent::Select);
   const Rect changed = DrawSelectionFrame(p.graphics, p.game, frame, BoardTop(p));

@@ -29,13 +29,13 @@ void FitAndRepaint(Program& p) {
 
 void ToolBarCommand(Program& p) {
   ToggleMenuCheck(p, cmd::ToolBar);
-  p.platform.ShowToolBar(IsMenuChecked(p, cmd::ToolBar));
+  ShowToolBar(p, IsMenuChecked(p, cmd::ToolBar));
   FitAndRepaint(p);
 }
 
 void ScoreBarCommand(Program& p) {
   ToggleMenuCheck(p, cmd::ScoreBar);
-  p.platform.ShowScoreBar(IsMenuChecked(p, cmd::ScoreBar));  // a shown status bar places itself
+  ShowScoreBar(p, IsMenuChecked(p, cmd::ScoreBar));  // a shown status bar places itself
   FitAndRepaint(p);
 }
 

@@ -8,7 +8,6 @@
 #include "app/board_painting.h"
 #include "app/play.h"
 #include "app/program.h"
-#include "app/scroll_rule.h"
 #include "engine/board_limits.h"
 #include "resources/dialogs.h"
 
@@ -27,11 +26,15 @@ Range RowRange(const Program& p) {
   return {kMinBoardHeight / c, kMaxBoardHeight / c};
 }
 
-void ShowSizeText(Program& p, DialogHandle dialog) {
-  p.platform.SetControlText(dialog, kCustomizeSizeText,
-                            CustomizeSizeText(p.platform.GetScrollPos(dialog, kCustomizeColumnsBar),
-                                              p.platform.GetScrollPos(dialog, kCustomizeRowsBar),
-                                              p.platform.Translated(kCustomizeSizeFormat)));
+void ShowSizeText(Program& p, DialogValues& v) {
+  v[kCustomizeSizeText].text = CustomizeSizeText(v[kCustomizeColumnsBar].number, v[kCustomizeRowsBar].number,
+                                                 p.platform.Translated(kCustomizeSizeFormat));
+}
+
+void SetBar(ControlValue& bar, Range range, int number) {
+  bar.range.minimum = range.minimum;
+  bar.range.maximum = range.maximum;
+  bar.number = number;
 }
 
 void Close(Program& p, DialogHandle dialog) {
@@ -49,30 +52,25 @@ std::string CustomizeSizeText(int columns, int rows, std::string_view format) {
 }
 
 void CustomizeDialogEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
+  DialogValues& v = p.platform.Values(dialog);
   switch (event.kind) {
-    case DialogEventKind::Init: {
-      const Range columns = ColumnRange(p), rows = RowRange(p);
-      p.platform.SetScrollRange(dialog, kCustomizeColumnsBar, columns.minimum, columns.maximum);
-      p.platform.SetScrollPos(dialog, kCustomizeColumnsBar, p.game.geometry.SheetSizeX);
-      p.platform.SetScrollRange(dialog, kCustomizeRowsBar, rows.minimum, rows.maximum);
-      p.platform.SetScrollPos(dialog, kCustomizeRowsBar, p.game.geometry.SheetSizeY);
-      ShowSizeText(p, dialog);
+    case DialogEventKind::Init:
+      SetBar(v[kCustomizeColumnsBar], ColumnRange(p), p.game.geometry.SheetSizeX);
+      SetBar(v[kCustomizeRowsBar], RowRange(p), p.game.geometry.SheetSizeY);
+      ShowSizeText(p, v);
       break;
-    }
     case DialogEventKind::Scroll: {
       if (event.control != kCustomizeColumnsBar && event.control != kCustomizeRowsBar) break;
-      const Range range = event.control == kCustomizeColumnsBar ? ColumnRange(p) : RowRange(p);
-      const int now = p.platform.GetScrollPos(dialog, event.control);
-      p.platform.SetScrollPos(dialog, event.control,
-                              ScrolledPosition(now, event, range.minimum, range.maximum));
-      ShowSizeText(p, dialog);
+      ControlValue& bar = v[event.control];
+      bar.number = ScrolledNumber(bar, event);
+      ShowSizeText(p, v);
       break;
     }
     case DialogEventKind::Command:
       if (event.control == 1) {
         Geometry& g = p.game.geometry;
-        g.SheetSizeX = p.platform.GetScrollPos(dialog, kCustomizeColumnsBar);
-        g.SheetSizeY = p.platform.GetScrollPos(dialog, kCustomizeRowsBar);
+        g.SheetSizeX = v[kCustomizeColumnsBar].number;
+        g.SheetSizeY = v[kCustomizeRowsBar].number;
         Close(p, dialog);
         if (SetSheetSize(p, g.SheetSizeX, g.SheetSizeY))
           StartGame(p, false);

@@ -57,7 +57,7 @@ void ShowFound(Program& p, std::uint64_t generation, int column, int row, std::i
   PutCursorAt(p, column, row);
   const Selection& s = game.selection;
   const int cell = CellPixels(game);
-  p.platform.SetScoreBarText(5, std::to_string(s.size));
+  SetScoreBarText(p, 5, std::to_string(s.size));
   p.platform.ShowTip(kBoardLeft + (s.right + 1) * cell, BoardTop(p) + s.top * cell, HintTip(score, final));
 }
 

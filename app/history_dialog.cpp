@@ -6,7 +6,6 @@
 #include "app/animation_timer.h"
 #include "app/board_painting.h"
 #include "app/program.h"
-#include "app/scroll_rule.h"
 #include "app/sound_actions.h"
 #include "app/undo_redo.h"
 #include "resources/dialogs.h"
@@ -27,12 +26,14 @@ std::string PositionText(Program& p, int moveCount, int position) {
 }
 
 // The slider's range and place and the text, from the history as it is now.
-void ShowHistory(Program& p, DialogHandle dialog) {
+void ShowHistory(Program& p, DialogValues& v) {
   MoveHistory& history = p.game.history;
   history.FurthestMove = std::max(history.FurthestMove, history.MoveCount);
-  p.platform.SetScrollRange(dialog, kHistoryScroll, 0, history.FurthestMove);
-  p.platform.SetScrollPos(dialog, kHistoryScroll, history.MoveCount);
-  p.platform.SetControlText(dialog, kHistoryText, PositionText(p, history.MoveCount, history.MoveCount));
+  ControlValue& bar = v[kHistoryScroll];
+  bar.range.minimum = 0;
+  bar.range.maximum = history.FurthestMove;
+  bar.number = history.MoveCount;
+  v[kHistoryText].text = PositionText(p, history.MoveCount, history.MoveCount);
 }
 
 void CloseDialog(Program& p, DialogHandle dialog) {
@@ -57,21 +58,22 @@ void JumpTo(Program& p, int position) {
 }
 
 void OnHistoryEvent(Program& p, DialogHandle dialog, const DialogEvent& event) {
-  MoveHistory& history = p.game.history;
+  const MoveHistory& history = p.game.history;
+  DialogValues& v = p.platform.Values(dialog);
   switch (event.kind) {
     case DialogEventKind::Init:
-      ShowHistory(p, dialog);
+      ShowHistory(p, v);
       break;
     case DialogEventKind::Scroll: {
-      const int position =
-          ScrolledPosition(p.platform.GetScrollPos(dialog, kHistoryScroll), event, 0, history.FurthestMove);
-      p.platform.SetScrollPos(dialog, kHistoryScroll, position);
-      p.platform.SetControlText(dialog, kHistoryText, PositionText(p, history.MoveCount, position));
+      if (event.control != kHistoryScroll) break;
+      ControlValue& bar = v[kHistoryScroll];
+      bar.number = ScrolledNumber(bar, event);
+      v[kHistoryText].text = PositionText(p, history.MoveCount, bar.number);
       break;
     }
     case DialogEventKind::Command:
       if (event.control == 1) {
-        const int position = p.platform.GetScrollPos(dialog, kHistoryScroll);
+        const int position = v[kHistoryScroll].number;
         CloseDialog(p, dialog);
         JumpTo(p, position);
       } else if (event.control == 2) {
@@ -99,7 +101,9 @@ void ShowHistoryDialog(Program& p) {
 }
 
 void FollowHistory(Program& p) {
-  if (p.shell.historyDialog != 0) ShowHistory(p, p.shell.historyDialog);
+  if (p.shell.historyDialog == 0) return;
+  ShowHistory(p, p.platform.Values(p.shell.historyDialog));
+  p.platform.UpdateDialog(p.shell.historyDialog);
 }
 
 void CloseHistoryDialog(Program& p) {

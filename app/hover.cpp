@@ -5,6 +5,7 @@
 
 #include "app/animation_timer.h"
 #include "app/history_dialog.h"
+#include "app/layout.h"
 #include "app/menu_marks.h"
 #include "app/play.h"
 #include "app/program.h"
@@ -35,17 +36,17 @@ void HoverAt(Program& p, int x, int y, unsigned keys) {
   const bool shiftBars = !autoBars && IsMenuChecked(p, cmd::BarShift);
   if (!IsMenuChecked(p, cmd::ToolBar) && (autoBars || shiftBars)) {
     if (autoBars ? y < cellSize / 4 : shiftOnly) {
-      p.platform.ShowToolBar(true);
+      ShowToolBar(p, true);
       return;
     }
-    if (p.platform.IsToolBarVisible()) p.platform.ShowToolBar(false);
+    ShowToolBar(p, false);
   }
   if (!IsMenuChecked(p, cmd::ScoreBar) && (autoBars || shiftBars)) {
     if (autoBars ? y > cellSize * BoardRows(game) - cellSize / 4 : shiftOnly) {
-      p.platform.ShowScoreBar(true);
+      ShowScoreBar(p, true);
       return;
     }
-    if (p.platform.IsScoreBarVisible()) p.platform.ShowScoreBar(false);
+    ShowScoreBar(p, false);
   }
 
   if (game.GameOver) RetryPrompt(p);
@@ -54,7 +55,7 @@ void HoverAt(Program& p, int x, int y, unsigned keys) {
   const int row = std::clamp(y / cellSize, 0, BoardRows(game) - 1);
   if (IsSelected(game.board.at(column, row))) return;
   SelectGroupAt(p, column, row);
-  p.platform.SetScoreBarText(5, game.selection.size > 0 ? std::to_string(game.selection.size) : " ");
+  SetScoreBarText(p, 5, game.selection.size > 0 ? std::to_string(game.selection.size) : " ");
 }
 
 }  // namespace kotari

@@ -90,7 +90,9 @@ namespace {
 void PlaceMoveCounter(Program& p) {
   const int m = (29 - p.platform.MenuBarHeight()) / 2;
   const int room = p.platform.ClientRect().Width() - 2 - kMoveCounterLeft;
-  p.platform.PlaceMoveCounter(kMoveCounterLeft, m + 2, std::clamp(room, 0, kMoveCounterWidth), 27 - 2 * m);
+  const int width = std::clamp(room, 0, kMoveCounterWidth);
+  p.shell.bars.moveCounter = {kMoveCounterLeft, m + 2, kMoveCounterLeft + width, m + 2 + 27 - 2 * m};
+  p.platform.MirrorBars(p.shell.bars);
 }
 
 }  // namespace
@@ -116,8 +118,8 @@ void FitWindowToBoard(Program& p, int w, int h) {
   if (IsMenuChecked(p, cmd::ScoreBar)) dy += p.platform.ScoreBarHeight() + kLegendBandHeight;
   p.platform.ResizeWindow(w + dx, h + dy);
 
-  p.shell.scoreBarEdges = ScoreBarEdges(w + dx);
-  p.platform.SetScoreBarParts(p.shell.scoreBarEdges);
+  p.shell.bars.scoreBarParts = ScoreBarEdges(w + dx);
+  p.platform.MirrorBars(p.shell.bars);
 
   client = p.platform.ClientRect();
   p.graphics.client.Resize(client.Width(), client.Height(), kButtonFace);
@@ -137,7 +139,8 @@ void ClearBoardArea(Program& p) {
 }
 
 void UpdateMoveCounter(Program& p) {
-  p.platform.SetMoveCounterText(MoveCounterText(p.game.history.MoveCount, p.game.history.FurthestMove));
+  p.shell.bars.moveCounterText = MoveCounterText(p.game.history.MoveCount, p.game.history.FurthestMove);
+  p.platform.MirrorBars(p.shell.bars);
   // The history dialog shows the same history as the counter and follows it the same way.
   FollowHistory(p);
 }
@@ -145,21 +148,23 @@ void UpdateMoveCounter(Program& p) {
 void UpdateScoreBar(Program& p) {
   const Board& board = p.game.board;
   const auto number = [](auto n) { return std::to_string(n); };
+  std::array<std::string, 7>& texts = p.shell.bars.scoreBarTexts;
   if (p.game.kind == GameKind::Path) {
-    p.platform.SetScoreBarText(0, number(board.RemainingCount[1]));
-    for (int i = 1; i <= 4; ++i) p.platform.SetScoreBarText(i, " ");
+    texts[0] = number(board.RemainingCount[1]);
+    for (std::size_t i = 1; i <= 4; ++i) texts[i] = " ";
   } else {
-    for (int i = 0; i <= 4; ++i)
-      p.platform.SetScoreBarText(i,
-                                 i + 1 <= p.game.geometry.CellNo ? number(board.RemainingCount[i + 1]) : " ");
+    for (std::size_t i = 0; i <= 4; ++i)
+      texts[i] =
+          static_cast<int>(i) + 1 <= p.game.geometry.CellNo ? number(board.RemainingCount[i + 1]) : " ";
   }
   const int size = p.game.selection.size;
-  p.platform.SetScoreBarText(5, size >= 2 ? number(size) : " ");
+  texts[5] = size >= 2 ? number(size) : " ";
 
   const double rest = IsMenuChecked(p, cmd::ScoreOption) ? Rest(board) : 0;
   char score[400];  // room for any double "%.0f" can print
   std::snprintf(score, sizeof score, "%.0f", p.game.score - rest);
-  p.platform.SetScoreBarText(6, score);
+  texts[6] = score;
+  p.platform.MirrorBars(p.shell.bars);
 }
 
 void DrawScoreLegend(Program& p, int y0) {
@@ -170,7 +175,7 @@ void DrawScoreLegend(Program& p, int y0) {
   FillArea(p.graphics.client, 0, bandTop, width, kLegendBandHeight, kButtonFace);
 
   const int y = bandTop + 1;
-  const auto& edges = p.shell.scoreBarEdges;
+  const auto& edges = p.shell.bars.scoreBarParts;
   if (p.game.kind == GameKind::Path) {
     DrawLegendIcon(p, 4, y, 0, kLegendStripY, 20);
   } else {
@@ -183,6 +188,24 @@ void DrawScoreLegend(Program& p, int y0) {
   p.platform.Invalidate({0, bandTop, width, bandTop + kLegendBandHeight});
 }
 
-void EnableToolButton(Program& p, int command, bool on) { p.platform.EnableToolButton(command, on); }
+void EnableToolButton(Program& p, int command, bool on) {
+  p.shell.bars.toolButtonEnabled[command] = on;
+  p.platform.MirrorBars(p.shell.bars);
+}
+
+void ShowToolBar(Program& p, bool visible) {
+  p.shell.bars.toolBarVisible = visible;
+  p.platform.MirrorBars(p.shell.bars);
+}
+
+void ShowScoreBar(Program& p, bool visible) {
+  p.shell.bars.scoreBarVisible = visible;
+  p.platform.MirrorBars(p.shell.bars);
+}
+
+void SetScoreBarText(Program& p, int part, const std::string& text) {
+  p.shell.bars.scoreBarTexts.at(static_cast<std::size_t>(part)) = text;
+  p.platform.MirrorBars(p.shell.bars);
+}
 
 }  // namespace kotari

@@ -25,6 +25,10 @@ void ClearBoardArea(Program& p);
 void UpdateMoveCounter(Program& p);
 void UpdateScoreBar(Program& p);
 void DrawScoreLegend(Program& p, int y0);
+// The bars' values (ShellState::bars), each change shown at once.
 void EnableToolButton(Program& p, int command, bool on);
+void ShowToolBar(Program& p, bool visible);
+void ShowScoreBar(Program& p, bool visible);
+void SetScoreBarText(Program& p, int part, const std::string& text);
 
 }  // namespace kotari

@@ -117,7 +117,7 @@ void CheckCampaignRecord(Program& p) {
 
 void EndCampaignStage(Program& p) {
   RecordsState& r = p.records;
-  if (r.campaign.settingsDialog != 0) {
+  if (p.shell.campaignDialog != 0) {
     // The settings dialog is still open: no stage was being played.
     CheckGameRecord(p);
     return;
@@ -143,13 +143,13 @@ void EndCampaignStage(Program& p) {
 
 void CampaignCommand(Program& p) {
   DropWaitingRemoval(p);
-  if (p.records.campaign.settingsDialog != 0) return;
+  if (p.shell.campaignDialog != 0) return;
   if (CampaignOn(p)) {
     EndCampaignMode(p);
     return;
   }
   SetMenuCheck(p, cmd::Campaign, true);  // campaign mode counts as on from here
-  OpenCampaignSettings(p.platform, p.records.campaign,
+  OpenCampaignSettings(p.platform, p.shell.campaignDialog,
                        {[&p](const CampaignChoice& choice) { StartCampaign(p, choice); },
                         [&p] { SetMenuCheck(p, cmd::Campaign, false); }});
 }
@@ -164,15 +164,17 @@ void EndCampaignMode(Program& p) {
 void LockCampaignMenus(Program& p) { LockOrUnlock(p, false); }
 
 void AddRecentGameNumber(Program& p, std::int32_t number) {
-  kotari::AddRecentGameNumber(p.platform, p.records.gameNumbers, number);
+  kotari::AddRecentGameNumber(p.platform, p.shell.selectGameDialog, number);
 }
 
 void ShowSelectGame(Program& p) {
   DropWaitingRemoval(p);
-  kotari::ShowSelectGame(p.platform, p.records.gameNumbers);
+  kotari::ShowSelectGame(p.platform, p.shell.selectGameDialog);
 }
 
-void ShowRestoredGameNumbers(Program& p) { FillSelectGameLists(p.platform, p.records.gameNumbers); }
+void ShowRestoredGameNumbers(Program& p) {
+  FillSelectGameLists(p.platform, p.shell.selectGameDialog, p.records.gameNumbers);
+}
 
 void ShowRecordWindow(Program& p) {
   const bool campaign = CampaignOn(p);
@@ -190,15 +192,16 @@ void HideRecordWindows(Program& p) {
 
 void CreateRecordDialogs(Program& p) {
   RecordsState& r = p.records;
-  CreateSelectGameWindow(p.platform, r.gameNumbers,
-                         {[&p](std::int32_t number) {
-                            p.game.GameNumber = number;
-                            p.play.openSavedGame.reset();  // the board comes from the number
-                            p.game.history.MoveCount = 0;
-                            p.game.history.FurthestMove = 0;
-                            StartGame(p, true);
-                          },
-                          [&p] { return CurrentKey(p); }});
+  p.shell.selectGameDialog =
+      CreateSelectGameWindow(p.platform, r.gameNumbers,
+                             {[&p](std::int32_t number) {
+                                p.game.GameNumber = number;
+                                p.play.openSavedGame.reset();  // the board comes from the number
+                                p.game.history.MoveCount = 0;
+                                p.game.history.FurthestMove = 0;
+                                StartGame(p, true);
+                              },
+                              [&p] { return CurrentKey(p); }});
   CreateRecordWindow(p.platform, r.recordWindow, r.normalStore, [&p] { RecordWindowActivated(p, false); });
   CreateRecordWindow(p.platform, r.campaignRecordWindow, r.campaignStore,
                      [&p] { RecordWindowActivated(p, true); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/board_geometry.h"
+#include "app/layout.h"
 #include "app/menu_marks.h"
 #include "app/program.h"
 #include "app/record_actions.h"
@@ -73,11 +74,11 @@ void ApplySettings(Program& p, const SettingsValues& v) {
 
   if (v.ToolBar != 0) {
     SetMenuCheck(p, cmd::ToolBar, true);
-    p.platform.ShowToolBar(true);
+    ShowToolBar(p, true);
   }
   if (v.ScoreBar != 0) {
     SetMenuCheck(p, cmd::ScoreBar, true);
-    p.platform.ShowScoreBar(true);
+    ShowScoreBar(p, true);
   }
   if (v.ToolBar != 0 && v.ScoreBar != 0) {
     EnableSubmenu(p, kOptionMenuPosition, kBarOptionPosition, false);

@@ -22,11 +22,15 @@ struct ShellState {
   // The game's data: media/ (tile pictures, default sounds) and help/; ends in '/'.
   std::string dataFolder = SourceTreeFolder();
 
-  std::array<int, 7> scoreBarEdges{};
+  BarValues bars;              // what the tool bar and the score bar show
   int animationInterval = 30;  // "AnimIntrvl", milliseconds, at least 5
+  // The game's dialogs while they exist (0: none); the subsystems keep what they show.
   DialogHandle versionDialog = 0;
   DialogHandle historyDialog = 0;
   DialogHandle customizeDialog = 0;
+  DialogHandle campaignDialog = 0;    // the campaign settings
+  DialogHandle soundDialog = 0;       // Select Sound
+  DialogHandle selectGameDialog = 0;  // Select Game, hidden while not in use
 };
 
 }  // namespace kotari

@@ -29,8 +29,9 @@ void OpenSoundDialog(Program& p) {
   // dropped.
   p.platform.StopTimer();
   p.play.removal = RemovalState::Idle;
-  OpenSelectSound(SoundDialogSetup{&p.platform, &p.platform, &Sound(p), [] { return MountedDrives(); },
-                                   [&p] { PauseMusic(p); }, [&p] { ResumeMusic(p); }});
+  OpenSelectSound(SoundDialogSetup{&p.platform, &p.platform, &Sound(p), &p.shell.soundDialog,
+                                   [] { return MountedDrives(); }, [&p] { PauseMusic(p); },
+                                   [&p] { ResumeMusic(p); }});
 }
 
 MessageBoxAnswer ShowMessage(Program& p, const std::string& text, const std::string& caption,

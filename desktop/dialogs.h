@@ -1,8 +1,7 @@
 #pragma once
-// Message boxes, dialogs built from templates, and the controls inside them.
+// Message boxes and the dialogs built from templates, which show values (dialog_values.h).
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,14 +10,14 @@
 namespace kotari {
 
 struct DialogTemplate;
-struct Surface;
+struct DialogValues;
 
 enum class MessageBoxKind { Ok, YesNo };
 enum class MessageBoxAnswer { Ok, Yes, No };
 
 // What a dialog reports back to its handler.
 enum class DialogEventKind {
-  Init,         // the dialog was built; controls can be filled
+  Init,         // the dialog was built; its values can be filled
   Command,      // a button was pressed (control = its id; 1 = OK, 2 = Cancel)
   Scroll,       // a scroll bar moved: code is the scroll code, position the thumb position
   SelChange,    // list or combo box selection changed
@@ -57,14 +56,6 @@ using DialogHandler = std::function<void(DialogHandle, const DialogEvent&)>;
 // number in `position`.
 using TreeItem = int;
 
-struct TreeItemDef {
-  TreeItem id;
-  std::string text;
-  int image;  // index into the control's image strip
-  int selectedImage;
-  bool expandable;  // shows an open button before its children are known
-};
-
 class GameDialogs {
  public:
   virtual ~GameDialogs() = default;
@@ -83,35 +74,12 @@ class GameDialogs {
   virtual Rect DialogRect(DialogHandle dialog) = 0;  // outer rectangle, screen coordinates
   virtual void MoveDialog(DialogHandle dialog, int x, int y) = 0;
 
-  virtual void SetControlText(DialogHandle dialog, int control, const std::string& text) = 0;
-  virtual std::string GetControlText(DialogHandle dialog, int control) = 0;
-  virtual void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) = 0;
-  virtual void SetScrollPos(DialogHandle dialog, int control, int position) = 0;
-  virtual int GetScrollPos(DialogHandle dialog, int control) = 0;
-  // List boxes and combo boxes.
-  virtual void ListReset(DialogHandle dialog, int control) = 0;
-  virtual int ListAdd(DialogHandle dialog, int control, const std::string& text) = 0;  // index
-  virtual void ListInsert(DialogHandle dialog, int control, int index, const std::string& text) = 0;
-  virtual void ListDelete(DialogHandle dialog, int control, int index) = 0;
-  virtual int ListCount(DialogHandle dialog, int control) = 0;
-  virtual int ListSelection(DialogHandle dialog, int control) = 0;  // -1 for none
-  virtual void ListSelect(DialogHandle dialog, int control, int index) = 0;
-  virtual std::string ListText(DialogHandle dialog, int control, int index) = 0;
-  // Tab stops of a list box, in dialog units.
-  virtual void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) = 0;
-  // Tree views. images: 16 x 16 ARGB images side by side.
-  virtual void TreeSetImages(DialogHandle dialog, int control, const Surface& images) = 0;
-  // Adds items under `parent` in the given order.
-  virtual void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
-                       std::span<const TreeItemDef> items) = 0;
-  // Whether the item shows an open button; an item with children always does.
-  virtual void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) = 0;
-  // Opens an item (no Expand event); selects it and scrolls it into view (no SelChange).
-  virtual void TreeExpand(DialogHandle dialog, int control, TreeItem item) = 0;
-  virtual void TreeSelect(DialogHandle dialog, int control, TreeItem item) = 0;
-  virtual void ShowControl(DialogHandle dialog, int control, bool visible) = 0;
-  // Gives the control the keyboard focus; an edit field's text is then all selected.
-  virtual void FocusControl(DialogHandle dialog, int control) = 0;
+  // The values the dialog shows (desktop/dialog_values.h). The player's edits are in them
+  // before the handler sees an event, and what the handler changed is shown when it returns;
+  // UpdateDialog shows changes made outside the handler. An unknown handle answers values
+  // that nothing shows.
+  virtual DialogValues& Values(DialogHandle dialog) = 0;
+  virtual void UpdateDialog(DialogHandle dialog) = 0;
 
   // A text of the game's own in the player's language, for a format to be translated before
   // its numbers are filled in; every other text is translated where it is shown.

@@ -24,18 +24,10 @@ class NullPlatform : public Platform {
   void MirrorMenu(const MenuModel&) override {}
   int MenuBarHeight() override { return 0; }
   void CreateToolBar(const Surface&, std::span<const ToolButtonDef>) override {}
-  void ShowToolBar(bool) override {}
-  bool IsToolBarVisible() override { return false; }
   int ToolBarHeight() override { return 0; }
-  void EnableToolButton(int, bool) override {}
-  void PlaceMoveCounter(int, int, int, int) override {}
-  void SetMoveCounterText(const std::string&) override {}
   void CreateScoreBar() override {}
-  void ShowScoreBar(bool) override {}
-  bool IsScoreBarVisible() override { return false; }
   int ScoreBarHeight() override { return 0; }
-  void SetScoreBarParts(const std::array<int, 7>&) override {}
-  void SetScoreBarText(int, const std::string&) override {}
+  void MirrorBars(const BarValues&) override {}
 
   MessageBoxAnswer ShowMessageBox(const std::string&, const std::string&, MessageBoxKind kind) override {
     return kind == MessageBoxKind::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
@@ -48,32 +40,12 @@ class NullPlatform : public Platform {
   bool IsDialogVisible(DialogHandle) override { return false; }
   Rect DialogRect(DialogHandle) override { return {}; }
   void MoveDialog(DialogHandle, int, int) override {}
-  void SetControlText(DialogHandle, int, const std::string&) override {}
-  std::string GetControlText(DialogHandle, int) override { return {}; }
-  void SetScrollRange(DialogHandle, int, int, int) override {}
-  void SetScrollPos(DialogHandle, int, int) override {}
-  int GetScrollPos(DialogHandle, int) override { return 0; }
-  void ListReset(DialogHandle, int) override {}
-  int ListAdd(DialogHandle, int, const std::string&) override { return -1; }
-  void ListInsert(DialogHandle, int, int, const std::string&) override {}
-  void ListDelete(DialogHandle, int, int) override {}
-  int ListCount(DialogHandle, int) override { return 0; }
-  int ListSelection(DialogHandle, int) override { return -1; }
-  void ListSelect(DialogHandle, int, int) override {}
-  std::string ListText(DialogHandle, int, int) override { return {}; }
-  void ListSetTabStops(DialogHandle, int, std::span<const int>) override {}
-  void ShowControl(DialogHandle, int, bool) override {}
-  void FocusControl(DialogHandle, int) override {}
+  DialogValues& Values(DialogHandle) override { return scratch_ = DialogValues{}; }
+  void UpdateDialog(DialogHandle) override {}
 
   bool ShowOpenFileDialog(FileDialogState&) override { return false; }
   bool ShowSaveFileDialog(FileDialogState&) override { return false; }
   void ShowHelp(const std::string&) override {}
-
-  void TreeSetImages(DialogHandle, int, const Surface&) override {}
-  void TreeAdd(DialogHandle, int, TreeItem, std::span<const TreeItemDef>) override {}
-  void TreeSetExpandable(DialogHandle, int, TreeItem, bool) override {}
-  void TreeExpand(DialogHandle, int, TreeItem) override {}
-  void TreeSelect(DialogHandle, int, TreeItem) override {}
 
   bool PlayWave(const std::string&) override { return false; }
   bool MusicOpen(const std::string&) override { return false; }
@@ -82,6 +54,9 @@ class NullPlatform : public Platform {
   bool MusicResume() override { return false; }
   MusicMode MusicModeNow() override { return MusicMode::Closed; }
   void MusicClose() override {}
+
+ private:
+  DialogValues scratch_;  // the values of a dialog that does not exist
 };
 
 }  // namespace kotari

@@ -7,6 +7,7 @@
 // object stands for the desktop.
 
 #include "desktop/bars.h"
+#include "desktop/dialog_values.h"
 #include "desktop/dialogs.h"
 #include "desktop/files.h"
 #include "desktop/sound.h"

@@ -29,6 +29,7 @@ DialogHandle DialogHost::CreateModeless(const DialogTemplate& dialog, DialogHand
   // Created hidden: the handler fills the controls, the program shows it when it wants.
   auto keep = records_[handle].handler;
   if (*keep) (*keep)(handle, DialogEvent{DialogEventKind::Init, 0, 0, 0});
+  if (TemplateDialog* d = Find(handle)) d->Publish();
   return handle;
 }
 
@@ -36,6 +37,7 @@ int DialogHost::RunModal(const DialogTemplate& dialog, DialogHandler handler) {
   const DialogHandle handle = Build(dialog, std::move(handler), true);
   auto keep = records_[handle].handler;
   if (*keep) (*keep)(handle, DialogEvent{DialogEventKind::Init, 0, 0, 0});
+  if (TemplateDialog* d = Find(handle)) d->Publish();
   auto it = records_.find(handle);
   if (it == records_.end()) return 0;
   if (!it->second.ended && it->second.dialog) {

@@ -13,7 +13,6 @@
 #include "qt/client_view.h"
 #include "qt/command_menu.h"
 #include "qt/dialog_host.h"
-#include "qt/dialog_trees.h"
 #include "qt/file_dialogs.h"
 #include "qt/help_window.h"
 #include "qt/main_window.h"
@@ -45,14 +44,12 @@ QtPlatform::QtPlatform()
   toolBar_ = new ToolBar(window_->Client());
   scoreBar_ = new ScoreBar(window_->Client());
   dialogs_ = std::make_unique<DialogHost>(frame_, window_.get());
-  trees_ = std::make_unique<DialogTrees>(*dialogs_);
   timer_->setTimerType(Qt::PreciseTimer);
   LayOutBars();
 }
 
 QtPlatform::~QtPlatform() {
   music_.reset();
-  trees_.reset();
   dialogs_.reset();
   window_.reset();
 }
@@ -166,30 +163,37 @@ void QtPlatform::CreateToolBar(const Surface& images, std::span<const ToolButton
   toolBar_->SetButtons(images, buttons);
   LayOutBars();
 }
-void QtPlatform::ShowToolBar(bool visible) {
-  toolBar_->setVisible(visible);
-  if (visible) toolBar_->raise();
-}
-bool QtPlatform::IsToolBarVisible() { return !toolBar_->isHidden(); }
 int QtPlatform::ToolBarHeight() { return toolBar_->BarHeight(); }
-void QtPlatform::EnableToolButton(int command, bool enabled) { toolBar_->EnableButton(command, enabled); }
-void QtPlatform::PlaceMoveCounter(int x, int y, int width, int height) {
-  toolBar_->PlaceMoveCounter(x, y, width, height);
-  LayOutBars();
-}
-void QtPlatform::SetMoveCounterText(const std::string& text) { toolBar_->SetMoveCounterText(Utf8(text)); }
 // One row: the system's menu height, which the tool bar's counter is placed by.
 int QtPlatform::MenuBarHeight() { return window_->MenuRowHeight(); }
-
 void QtPlatform::CreateScoreBar() { LayOutBars(); }
-void QtPlatform::ShowScoreBar(bool visible) {
-  scoreBar_->setVisible(visible);
-  if (visible) scoreBar_->raise();
-}
-bool QtPlatform::IsScoreBarVisible() { return !scoreBar_->isHidden(); }
 int QtPlatform::ScoreBarHeight() { return scoreBar_->BarHeight(); }
-void QtPlatform::SetScoreBarParts(const std::array<int, 7>& rightEdges) { scoreBar_->SetParts(rightEdges); }
-void QtPlatform::SetScoreBarText(int part, const std::string& text) { scoreBar_->SetText(part, Utf8(text)); }
+
+void QtPlatform::MirrorBars(const BarValues& bars) {
+  const auto show = [](QWidget* bar, bool visible) {
+    bar->setVisible(visible);
+    if (visible) bar->raise();
+  };
+  if (bars.toolBarVisible != bars_.toolBarVisible) show(toolBar_, bars.toolBarVisible);
+  for (const auto& [command, enabled] : bars.toolButtonEnabled) {
+    auto was = bars_.toolButtonEnabled.find(command);
+    if (was == bars_.toolButtonEnabled.end() ? !enabled : was->second != enabled)
+      toolBar_->EnableButton(command, enabled);
+  }
+  const Rect& counter = bars.moveCounter;
+  if (counter.left != bars_.moveCounter.left || counter.top != bars_.moveCounter.top ||
+      counter.right != bars_.moveCounter.right || counter.bottom != bars_.moveCounter.bottom) {
+    toolBar_->PlaceMoveCounter(counter.left, counter.top, counter.Width(), counter.Height());
+    LayOutBars();
+  }
+  if (bars.moveCounterText != bars_.moveCounterText) toolBar_->SetMoveCounterText(Utf8(bars.moveCounterText));
+  if (bars.scoreBarVisible != bars_.scoreBarVisible) show(scoreBar_, bars.scoreBarVisible);
+  if (bars.scoreBarParts != bars_.scoreBarParts) scoreBar_->SetParts(bars.scoreBarParts);
+  for (std::size_t i = 0; i < bars.scoreBarTexts.size(); ++i)
+    if (bars.scoreBarTexts[i] != bars_.scoreBarTexts[i])
+      scoreBar_->SetText(static_cast<int>(i), Utf8(bars.scoreBarTexts[i]));
+  bars_ = bars;
+}
 
 // --- timer 1 -----------------------------------------------------------------------------
 
@@ -221,88 +225,12 @@ void QtPlatform::MoveDialog(DialogHandle dialog, int x, int y) { dialogs_->Move(
 
 std::string QtPlatform::Translated(std::string_view text) { return Shown(text).toStdString(); }
 
-void QtPlatform::SetControlText(DialogHandle dialog, int control, const std::string& text) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetText(control, Utf8(text));
-}
-std::string QtPlatform::GetControlText(DialogHandle dialog, int control) {
+DialogValues& QtPlatform::Values(DialogHandle dialog) {
   TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? Utf8(d->Text(control)) : std::string();
+  return d ? d->Values() : scratch_ = DialogValues{};
 }
-void QtPlatform::SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetScrollRange(control, minimum, maximum);
-}
-void QtPlatform::SetScrollPos(DialogHandle dialog, int control, int position) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->SetScrollPos(control, position);
-}
-int QtPlatform::GetScrollPos(DialogHandle dialog, int control) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? d->ScrollPos(control) : 0;
-}
-void QtPlatform::ListReset(DialogHandle dialog, int control) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListReset(control);
-}
-int QtPlatform::ListAdd(DialogHandle dialog, int control, const std::string& text) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? d->ListInsert(control, -1, Utf8(text)) : -1;
-}
-void QtPlatform::ListInsert(DialogHandle dialog, int control, int index, const std::string& text) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListInsert(control, index, Utf8(text));
-}
-void QtPlatform::ListDelete(DialogHandle dialog, int control, int index) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListDelete(control, index);
-}
-int QtPlatform::ListCount(DialogHandle dialog, int control) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? d->ListCount(control) : 0;
-}
-int QtPlatform::ListSelection(DialogHandle dialog, int control) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? d->ListSelection(control) : -1;
-}
-void QtPlatform::ListSelect(DialogHandle dialog, int control, int index) {
-  if (TemplateDialog* d = dialogs_->Find(dialog)) d->ListSelect(control, index);
-}
-std::string QtPlatform::ListText(DialogHandle dialog, int control, int index) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  return d ? Utf8(d->ListText(control, index)) : std::string();
-}
-void QtPlatform::ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) {
-  if (TemplateDialog* d = dialogs_->Find(dialog))
-    d->ListSetTabStops(control, std::vector<int>(stops.begin(), stops.end()));
-}
-void QtPlatform::ShowControl(DialogHandle dialog, int control, bool visible) {
-  if (TemplateDialog* d = dialogs_->Find(dialog))
-    if (QWidget* w = d->Control(control)) w->setVisible(visible);
-}
-void QtPlatform::FocusControl(DialogHandle dialog, int control) {
-  TemplateDialog* d = dialogs_->Find(dialog);
-  QWidget* w = d ? d->Control(control) : nullptr;
-  if (!w) return;
-  const auto focus = [w] {
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-  };
-  focus();
-  // A dialog that is still being built is shown (and activated) after this: once it runs,
-  // the focus and the selection are given again.
-  if (!w->window()->isVisible()) QTimer::singleShot(0, w, focus);
-}
-
-void QtPlatform::TreeSetImages(DialogHandle dialog, int control, const Surface& images) {
-  trees_->TreeSetImages(dialog, control, images);
-}
-void QtPlatform::TreeAdd(DialogHandle dialog, int control, TreeItem parent,
-                         std::span<const TreeItemDef> items) {
-  trees_->TreeAdd(dialog, control, parent, items);
-}
-void QtPlatform::TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) {
-  trees_->TreeSetExpandable(dialog, control, item, expandable);
-}
-void QtPlatform::TreeExpand(DialogHandle dialog, int control, TreeItem item) {
-  trees_->TreeExpand(dialog, control, item);
-}
-void QtPlatform::TreeSelect(DialogHandle dialog, int control, TreeItem item) {
-  trees_->TreeSelect(dialog, control, item);
+void QtPlatform::UpdateDialog(DialogHandle dialog) {
+  if (TemplateDialog* d = dialogs_->Find(dialog)) d->Publish();
 }
 
 // --- files, help, sound, process ---------------------------------------------------------

@@ -24,7 +24,6 @@ class DialogHost;
 class HelpWindow;
 class WavePlayer;
 class MidiPlayer;
-class DialogTrees;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -68,20 +67,11 @@ class QtPlatform : public QObject, public Platform {
   void MirrorMenu(const MenuModel& menu) override;
 
   void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
-  void ShowToolBar(bool visible) override;
-  bool IsToolBarVisible() override;
   int ToolBarHeight() override;
-  void EnableToolButton(int command, bool enabled) override;
-  void PlaceMoveCounter(int x, int y, int width, int height) override;
-  void SetMoveCounterText(const std::string& text) override;
   int MenuBarHeight() override;
-
   void CreateScoreBar() override;
-  void ShowScoreBar(bool visible) override;
-  bool IsScoreBarVisible() override;
   int ScoreBarHeight() override;
-  void SetScoreBarParts(const std::array<int, 7>& rightEdges) override;
-  void SetScoreBarText(int part, const std::string& text) override;
+  void MirrorBars(const BarValues& bars) override;
 
   void StartTimer(int intervalMs) override;
   void StopTimer() override;
@@ -98,28 +88,8 @@ class QtPlatform : public QObject, public Platform {
   Rect DialogRect(DialogHandle dialog) override;
   void MoveDialog(DialogHandle dialog, int x, int y) override;
 
-  void SetControlText(DialogHandle dialog, int control, const std::string& text) override;
-  std::string GetControlText(DialogHandle dialog, int control) override;
-  void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override;
-  void SetScrollPos(DialogHandle dialog, int control, int position) override;
-  int GetScrollPos(DialogHandle dialog, int control) override;
-  void ListReset(DialogHandle dialog, int control) override;
-  int ListAdd(DialogHandle dialog, int control, const std::string& text) override;
-  void ListInsert(DialogHandle dialog, int control, int index, const std::string& text) override;
-  void ListDelete(DialogHandle dialog, int control, int index) override;
-  int ListCount(DialogHandle dialog, int control) override;
-  int ListSelection(DialogHandle dialog, int control) override;
-  void ListSelect(DialogHandle dialog, int control, int index) override;
-  std::string ListText(DialogHandle dialog, int control, int index) override;
-  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override;
-  void TreeSetImages(DialogHandle dialog, int control, const Surface& images) override;
-  void TreeAdd(DialogHandle dialog, int control, TreeItem parent,
-               std::span<const TreeItemDef> items) override;
-  void TreeSetExpandable(DialogHandle dialog, int control, TreeItem item, bool expandable) override;
-  void TreeExpand(DialogHandle dialog, int control, TreeItem item) override;
-  void TreeSelect(DialogHandle dialog, int control, TreeItem item) override;
-  void ShowControl(DialogHandle dialog, int control, bool visible) override;
-  void FocusControl(DialogHandle dialog, int control) override;
+  DialogValues& Values(DialogHandle dialog) override;
+  void UpdateDialog(DialogHandle dialog) override;
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
@@ -153,13 +123,14 @@ class QtPlatform : public QObject, public Platform {
   HelpWindow* help_ = nullptr;
   std::unique_ptr<WavePlayer> waves_;
   std::unique_ptr<MidiPlayer> music_;
-  std::unique_ptr<DialogTrees> trees_;
   QTimer* timer_ = nullptr;
   bool systemPaintPending_ = true;  // the first paint and RequestRepaint let the game draw
   bool painting_ = false;
   int quitCode_ = 0;
   bool quitPosted_ = false;
-  bool ending_ = false;  // EndSession has run
+  bool ending_ = false;   // EndSession has run
+  DialogValues scratch_;  // the values of an unknown dialog
+  BarValues bars_;        // what the bars show
 };
 
 }  // namespace kotari::qt

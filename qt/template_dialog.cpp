@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
+#include <unordered_map>
 
 #include "qt/classic_scroll_bar.h"
 #include "qt/dialog_caption.h"
@@ -22,12 +25,9 @@
 #include "qt/translation.h"
 #include "qt/tree_view_control.h"
 #include "qt/utf8_text.h"
-#include "sound/folder_listing.h"
 
 namespace kotari::qt {
 namespace {
-
-constexpr const char* kSortedProperty = "kotariSorted";  // set on the lists of a kSorted control
 
 Qt::Alignment LabelAlignment(std::uint32_t style) {
   if (style & kAlignCenter) return Qt::AlignHCenter | Qt::AlignTop;
@@ -104,6 +104,12 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, QWidget* owner, boo
   }
   // Group boxes are frames drawn behind the controls they hold, whatever the template order.
   for (QWidget* group : groups) group->lower();
+  model_ = shown_ = ValuesOf(dialog);
+  for (const auto& [id, value] : shown_.controls)
+    if (auto* bar = qobject_cast<ClassicScrollBar*>(Control(id))) {
+      bar->SetRangeKept(value.range.minimum, value.range.maximum);
+      bar->SetPosition(value.number);
+    }
   if (dialog.hasCaption) GiveOwnCaption(this, dialog.systemMenu);
 }
 
@@ -153,6 +159,7 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
         break;
       }
       auto* edit = new QLineEdit(text, this);
+      edit->setCursorPosition(0);  // a field shows its text from the start, as after any change
       edit->setReadOnly(def.style & kReadOnly);
       edit->setFrame(true);
       if (def.style & kPassword) edit->setEchoMode(QLineEdit::Password);
@@ -170,9 +177,8 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(this);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
-      // A sorted list keeps its lines in the game's order, letter case ignored (ListInsert);
-      // Qt's own sort would put every capital first.
-      if (def.style & kSorted) list->setProperty(kSortedProperty, true);
+      // A sorted list shows its lines in the order of its values, which the game sorts; Qt's
+      // own sort would put every capital first.
       list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       if (def.style & kTabStops) {
@@ -192,7 +198,6 @@ QWidget* TemplateDialog::MakeControl(const ControlDef& def) {
       auto* combo = new QComboBox(this);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
-      if (def.style & kSorted) combo->model()->sort(0);
       connect(combo, &QComboBox::activated, this, [this, id](int) {
         if (!quiet_) Send(DialogEventKind::SelChange, id);
       });
@@ -232,9 +237,13 @@ ControlKind TemplateDialog::KindOf(int id) const {
 
 void TemplateDialog::Send(DialogEventKind kind, int control, int code, int position) {
   if (!sink_) return;
+  const DialogEvent event{kind, control, code, position};
+  Collect(event);
   // The sink may destroy this dialog (deleteLater) or replace itself; keep a copy alive.
   const Sink sink = sink_;
-  sink(DialogEvent{kind, control, code, position});
+  const QPointer<TemplateDialog> self(this);
+  sink(event);
+  if (self) Publish();
 }
 
 void TemplateDialog::closeEvent(QCloseEvent* event) {
@@ -275,19 +284,79 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
   painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
-// --- control operations ----------------------------------------------------------------
+// --- values ----------------------------------------------------------------------------
 
-void TemplateDialog::SetText(int id, const QString& text) {
-  QWidget* w = Control(id);
-  if (!w) return;
+void TemplateDialog::Collect(const DialogEvent& event) {
+  // Only what the player can change; a value the handler set and not yet shown stays.
+  for (auto& [id, was] : shown_.controls) {
+    QWidget* w = Control(id);
+    if (!w) continue;
+    ControlValue& now = model_[id];
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const std::string text = Utf8(edit->text());
+      if (text != was.text) now.text = was.text = text;
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+      const std::string text = Utf8(plain->toPlainText());
+      if (text != was.text) now.text = was.text = text;
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      const std::string text = Utf8(combo->currentText());
+      if (text != was.text) now.text = was.text = text;
+      if (combo->currentIndex() != was.selection) now.selection = was.selection = combo->currentIndex();
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      const auto selected = list->selectedItems();
+      const int row = selected.isEmpty() ? -1 : list->row(selected.front());
+      if (row != was.selection) now.selection = was.selection = row;
+    } else if (auto* tree = dynamic_cast<TreeViewControl*>(w)) {
+      const TreeItem item = tree->Selection();
+      if (item != 0 && item != was.selectedItem) now.selectedItem = was.selectedItem = item;
+      if (event.kind == DialogEventKind::Expand && event.control == id)
+        for (ControlValue* v : {&now, &was})
+          if (TreeNode* node = v->Item(event.position)) node->expanded = true;
+    }
+  }
+}
+
+void TemplateDialog::Publish() {
   ++quiet_;
+  for (auto& [id, now] : model_.controls) {
+    QWidget* w = Control(id);
+    if (!w) continue;
+    const ControlValue& was = shown_[id];
+    if (now.visible != was.visible) w->setVisible(now.visible);
+    if (auto* bar = qobject_cast<ClassicScrollBar*>(w)) {
+      if (now.range.minimum != was.range.minimum || now.range.maximum != was.range.maximum)
+        bar->SetRangeKept(now.range.minimum, now.range.maximum);
+      if (now.number != bar->Position()) bar->SetPosition(now.number);
+    }
+    if (now.tabStops != was.tabStops) {
+      if (auto it = tabStops_.find(id); it != tabStops_.end()) {
+        std::vector<int> pixels;
+        for (int stop : now.tabStops)
+          if (stop > 0) pixels.push_back(units_.X(stop));
+        it->second->SetStops(std::move(pixels));
+        if (auto* list = List(id)) list->viewport()->update();
+      }
+    }
+    ShowLines(id, now, was);
+    if (auto* combo = Combo(id)) {
+      if (combo->currentText() != Utf8(now.text)) combo->setEditText(Utf8(now.text));
+    } else if (now.text != was.text) {
+      ShowText(id, Utf8(now.text));
+    }
+    ShowTree(id, now, was);
+  }
+  if (model_.focus != shown_.focus && model_.focus != 0) ShowFocus(model_.focus);
+  shown_ = model_;
+  --quiet_;
+}
+
+void TemplateDialog::ShowText(int id, const QString& text) {
+  QWidget* w = Control(id);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     edit->setText(text);
     edit->setCursorPosition(0);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
     plain->setPlainText(text);
-  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    combo->setEditText(text);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(Shown(text.toStdString()));
   } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -295,143 +364,98 @@ void TemplateDialog::SetText(int id, const QString& text) {
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (KindOf(id) != ControlKind::Icon) label->setText(Shown(text.toStdString()));
   }
-  --quiet_;
 }
 
-QString TemplateDialog::Text(int id) const {
-  QWidget* w = Control(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->toPlainText();
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
-  if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
-  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  return {};
-}
-
-void TemplateDialog::SetScrollRange(int id, int minimum, int maximum) {
-  if (auto* bar = qobject_cast<ClassicScrollBar*>(Control(id))) bar->SetRangeKept(minimum, maximum);
-}
-
-void TemplateDialog::SetScrollPos(int id, int position) {
-  if (auto* bar = qobject_cast<ClassicScrollBar*>(Control(id))) bar->SetPosition(position);
-}
-
-int TemplateDialog::ScrollPos(int id) const {
-  auto* bar = qobject_cast<ClassicScrollBar*>(Control(id));
-  return bar ? bar->Position() : 0;
-}
-
-QListWidget* TemplateDialog::List(int id) const { return qobject_cast<QListWidget*>(Control(id)); }
-QComboBox* TemplateDialog::Combo(int id) const { return qobject_cast<QComboBox*>(Control(id)); }
-
-void TemplateDialog::ListReset(int id) {
-  ++quiet_;
-  if (auto* list = List(id)) list->clear();
-  if (auto* combo = Combo(id)) {
-    const QString edit = combo->currentText();
-    combo->clear();
-    combo->setEditText(edit);
-  }
-  --quiet_;
-}
-
-int TemplateDialog::ListInsert(int id, int index, const QString& text) {
-  int result = -1;
-  ++quiet_;
+void TemplateDialog::ShowLines(int id, const ControlValue& now, const ControlValue& was) {
+  const bool linesChanged = now.lines != was.lines;
   if (auto* list = List(id)) {
-    const int count = list->count();
-    auto* item = new QListWidgetItem(text);
-    if (list->property(kSortedProperty).toBool()) {
-      // A sorted list finds the place itself: after every line that does not sort after it.
-      const std::string key = text.toStdString();
-      int at = count;
-      while (at > 0 && LessIgnoringCase(key, list->item(at - 1)->text().toStdString())) --at;
-      list->insertItem(at, item);
-    } else if (index < 0 || index > count) {
-      list->addItem(item);
-    } else {
-      list->insertItem(index, item);
-    }
-    result = list->row(item);
-  } else if (auto* combo = Combo(id)) {
-    const QString edit = combo->currentText();
-    const int count = combo->count();
-    const int at = index < 0 || index > count ? count : index;
-    combo->insertItem(at, text);
-    combo->setEditText(edit);
-    result = at;
-  }
-  --quiet_;
-  return result;
-}
-
-void TemplateDialog::ListDelete(int id, int index) {
-  ++quiet_;
-  if (auto* list = List(id)) {
-    if (index >= 0 && index < list->count()) {
-      const bool wasSelected = list->item(index)->isSelected();
-      delete list->takeItem(index);
-      // The view would move the selection to the next line; a list box keeps none.
-      if (wasSelected) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
+    if (linesChanged) {
+      if (now.lines.size() == was.lines.size() && static_cast<int>(now.lines.size()) == list->count()) {
+        // The same number of lines: rewritten in place, so the list keeps its scroll place.
+        for (std::size_t i = 0; i < now.lines.size(); ++i)
+          if (now.lines[i] != was.lines[i]) list->item(static_cast<int>(i))->setText(Utf8(now.lines[i]));
+      } else {
+        list->clear();
+        for (const std::string& line : now.lines) list->addItem(Utf8(line));
       }
     }
-  } else if (auto* combo = Combo(id)) {
-    if (index >= 0 && index < combo->count()) combo->removeItem(index);
-  }
-  --quiet_;
-}
-
-int TemplateDialog::ListCount(int id) const {
-  if (auto* list = List(id)) return list->count();
-  if (auto* combo = Combo(id)) return combo->count();
-  return 0;
-}
-
-int TemplateDialog::ListSelection(int id) const {
-  if (auto* list = List(id)) {
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.front());
-  }
-  if (auto* combo = Combo(id)) return combo->currentIndex();
-  return -1;
-}
-
-void TemplateDialog::ListSelect(int id, int index) {
-  ++quiet_;
-  if (auto* list = List(id)) {
-    if (index >= 0 && index < list->count()) {
-      list->setCurrentRow(index);
-      list->scrollToItem(list->item(index));
+    if (!linesChanged && now.selection == was.selection) return;
+    const int count = list->count();
+    if (now.selection >= 0 && now.selection < count) {
+      list->setCurrentRow(now.selection);
+      list->scrollToItem(list->item(now.selection));
     } else {
       list->clearSelection();
       list->setCurrentRow(-1);
     }
   } else if (auto* combo = Combo(id)) {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-    if (index < 0) combo->setEditText(QString());
+    if (linesChanged) {
+      const QString edit = combo->currentText();
+      combo->clear();
+      for (const std::string& line : now.lines) combo->addItem(Utf8(line));
+      combo->setEditText(edit);
+    }
+    if (linesChanged || now.selection != was.selection)
+      combo->setCurrentIndex(now.selection >= 0 && now.selection < combo->count() ? now.selection : -1);
   }
-  --quiet_;
 }
 
-QString TemplateDialog::ListText(int id, int index) const {
-  if (auto* list = List(id))
-    return index >= 0 && index < list->count() ? list->item(index)->text() : QString();
-  if (auto* combo = Combo(id))
-    return index >= 0 && index < combo->count() ? combo->itemText(index) : QString();
-  return {};
+void TemplateDialog::ShowTree(int id, const ControlValue& now, const ControlValue& was) {
+  auto* tree = dynamic_cast<TreeViewControl*>(Control(id));
+  if (!tree) return;
+  if (now.images.width != was.images.width || now.images.height != was.images.height ||
+      now.images.pixels != was.images.pixels)
+    tree->SetImages(now.images);
+  if (now.items == was.items) {
+    if (now.selectedItem != was.selectedItem && now.selectedItem != 0) tree->SelectItem(now.selectedItem);
+    return;
+  }
+  // A tree may hold thousands of folders: the items shown are looked up by number.
+  std::unordered_map<TreeItem, const TreeNode*> shown;
+  shown.reserve(was.items.size());
+  for (const TreeNode& node : was.items) shown.emplace(node.id, &node);
+  const auto old = [&shown](TreeItem item) {
+    auto it = shown.find(item);
+    return it == shown.end() ? nullptr : it->second;
+  };
+  // New items go in by runs of siblings, each run in one step.
+  std::vector<TreeNode> run;
+  TreeItem runParent = 0;
+  const auto flush = [&] {
+    if (!run.empty()) tree->Add(runParent, run);
+    run.clear();
+  };
+  for (const TreeNode& node : now.items) {
+    if (const TreeNode* before = old(node.id)) {
+      if (before->expandable != node.expandable) tree->SetExpandable(node.id, node.expandable);
+      continue;
+    }
+    if (!run.empty() && node.parent != runParent) flush();
+    runParent = node.parent;
+    run.push_back(node);
+  }
+  flush();
+  for (const TreeNode& node : now.items) {
+    const TreeNode* before = old(node.id);
+    if (node.expanded && !(before && before->expanded)) tree->ExpandItem(node.id);
+  }
+  if (now.selectedItem != was.selectedItem && now.selectedItem != 0) tree->SelectItem(now.selectedItem);
 }
 
-void TemplateDialog::ListSetTabStops(int id, const std::vector<int>& dialogUnits) {
-  auto it = tabStops_.find(id);
-  if (it == tabStops_.end()) return;
-  std::vector<int> pixels;
-  for (int stop : dialogUnits)
-    if (stop > 0) pixels.push_back(units_.X(stop));
-  it->second->SetStops(std::move(pixels));
-  if (auto* list = List(id)) list->viewport()->update();
+void TemplateDialog::ShowFocus(int id) {
+  QWidget* w = Control(id);
+  if (!w) return;
+  const auto focus = [w] {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  };
+  focus();
+  // A dialog that is still being built is shown (and activated) after this: once it runs,
+  // the focus and the selection are given again.
+  if (!isVisible()) QTimer::singleShot(0, w, focus);
 }
+
+QListWidget* TemplateDialog::List(int id) const { return qobject_cast<QListWidget*>(Control(id)); }
+QComboBox* TemplateDialog::Combo(int id) const { return qobject_cast<QComboBox*>(Control(id)); }
 
 }  // namespace kotari::qt

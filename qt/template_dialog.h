@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/platform.h"
+#include "desktop/dialog_values.h"
 #include "qt/dialog_units.h"
 #include "resources/dialog_template.h"
 
@@ -33,20 +33,10 @@ class TemplateDialog : public QDialog {
   QWidget* Control(int id) const;
   ControlKind KindOf(int id) const;
 
-  // Control operations; an unknown id or a control of another kind changes nothing.
-  void SetText(int id, const QString& text);
-  QString Text(int id) const;
-  void SetScrollRange(int id, int minimum, int maximum);
-  void SetScrollPos(int id, int position);
-  int ScrollPos(int id) const;
-  void ListReset(int id);
-  int ListInsert(int id, int index, const QString& text);  // index -1: at the end (or sorted)
-  void ListDelete(int id, int index);
-  int ListCount(int id) const;
-  int ListSelection(int id) const;
-  void ListSelect(int id, int index);
-  QString ListText(int id, int index) const;
-  void ListSetTabStops(int id, const std::vector<int>& dialogUnits);
+  // The values the dialog shows. The player's edits are put into them before each event
+  // reaches the sink; Publish shows what changed since the last time.
+  DialogValues& Values() { return model_; }
+  void Publish();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,6 +51,11 @@ class TemplateDialog : public QDialog {
   };
   QWidget* MakeControl(const ControlDef& def);
   void Send(DialogEventKind kind, int control, int code = 0, int position = 0);
+  void Collect(const DialogEvent& event);
+  void ShowText(int id, const QString& text);
+  void ShowLines(int id, const ControlValue& now, const ControlValue& was);
+  void ShowTree(int id, const ControlValue& now, const ControlValue& was);
+  void ShowFocus(int id);
   QListWidget* List(int id) const;
   QComboBox* Combo(int id) const;
 
@@ -70,6 +65,8 @@ class TemplateDialog : public QDialog {
   DialogUnits units_;
   std::map<int, Entry> controls_;
   std::map<int, TabStopDelegate*> tabStops_;
+  DialogValues model_;  // what the handler wants shown
+  DialogValues shown_;  // what the controls show
   Sink sink_;
   int quiet_ = 0;  // raised while the program itself changes a control
 };

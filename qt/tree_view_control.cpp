@@ -62,12 +62,12 @@ QTreeWidgetItem* TreeViewControl::Find(TreeItem item) const {
   return it == items_.end() ? nullptr : it->second;
 }
 
-void TreeViewControl::Add(TreeItem parent, std::span<const TreeItemDef> defs) {
+void TreeViewControl::Add(TreeItem parent, std::span<const TreeNode> defs) {
   QTreeWidgetItem* under = parent == 0 ? nullptr : Find(parent);
   if (parent != 0 && !under) return;
   QList<QTreeWidgetItem*> made;
   made.reserve(static_cast<qsizetype>(defs.size()));
-  for (const TreeItemDef& def : defs) {
+  for (const TreeNode& def : defs) {
     if (def.id == 0 || items_.count(def.id)) continue;
     auto* item = new QTreeWidgetItem(QStringList{Utf8(def.text)});
     item->setData(0, kIdRole, def.id);

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "desktop/dialogs.h"
+#include "desktop/dialog_values.h"
 #include "graphics/surface.h"
 
 namespace kotari::qt {
@@ -23,7 +23,7 @@ class TreeViewControl : public QTreeWidget {
   TreeViewControl(QWidget* parent, std::uint32_t style, Sink sink);
 
   void SetImages(const Surface& strip);
-  void Add(TreeItem parent, std::span<const TreeItemDef> items);
+  void Add(TreeItem parent, std::span<const TreeNode> items);
   void SetExpandable(TreeItem item, bool expandable);
   void ExpandItem(TreeItem item);
   void SelectItem(TreeItem item);

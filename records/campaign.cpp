@@ -29,65 +29,37 @@ std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount, std
   return FillIn(format, {std::to_string(stage), std::to_string(stageCount)});
 }
 
-int CampaignScrolledPosition(int position, const DialogEvent& event, int minimum, int maximum) {
-  switch (event.code) {
-    case kLineLeft:
-      --position;
-      break;
-    case kLineRight:
-      ++position;
-      break;
-    case kPageLeft:
-      position -= 10;
-      break;
-    case kPageRight:
-      position += 10;
-      break;
-    case kThumbPosition:
-      position = event.position;
-      break;
-    default:
-      return std::clamp(position, minimum, maximum);
-  }
-  return std::clamp(position, minimum, maximum);
-}
-
 namespace {
 
 constexpr CampaignSetting kSettings[] = {kCampaignCapSetting, kCampaignStagesSetting, kCampaignSeedSetting};
 
-void ShowPosition(Platform& desktop, DialogHandle d, const CampaignSetting& s, int position) {
-  desktop.SetControlText(d, s.valueBox, std::to_string(position));
-}
-
 }  // namespace
 
-void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsCallbacks callbacks) {
-  auto handler = [&desktop, &c, callbacks](DialogHandle d, const DialogEvent& e) {
+void OpenCampaignSettings(Platform& desktop, DialogHandle& open, CampaignSettingsCallbacks callbacks) {
+  auto handler = [&desktop, &open, callbacks](DialogHandle d, const DialogEvent& e) {
+    DialogValues& v = desktop.Values(d);
     switch (e.kind) {
       case DialogEventKind::Init:
         for (const CampaignSetting& s : kSettings) {
-          desktop.SetScrollRange(d, s.scrollBar, s.minimum, s.maximum);
-          desktop.SetScrollPos(d, s.scrollBar, s.start);
-          ShowPosition(desktop, d, s, s.start);
+          v[s.scrollBar].number = s.start;
+          v[s.valueBox].text = std::to_string(s.start);
         }
         break;
       case DialogEventKind::Scroll:
         for (const CampaignSetting& s : kSettings)
           if (s.scrollBar == e.control) {
-            const int position =
-                CampaignScrolledPosition(desktop.GetScrollPos(d, s.scrollBar), e, s.minimum, s.maximum);
-            desktop.SetScrollPos(d, s.scrollBar, position);
-            ShowPosition(desktop, d, s, position);
+            ControlValue& bar = v[s.scrollBar];
+            bar.number = ScrolledNumber(bar, e);
+            v[s.valueBox].text = std::to_string(bar.number);
           }
         break;
       case DialogEventKind::Command:
         if (e.control == 1 || e.control == 2) {
           // The values come from the bars only; typed text is never read.
-          const CampaignChoice choice{desktop.GetScrollPos(d, kCampaignCapSetting.scrollBar),
-                                      desktop.GetScrollPos(d, kCampaignStagesSetting.scrollBar),
-                                      desktop.GetScrollPos(d, kCampaignSeedSetting.scrollBar)};
-          c.settingsDialog = 0;
+          const CampaignChoice choice{v[kCampaignCapSetting.scrollBar].number,
+                                      v[kCampaignStagesSetting.scrollBar].number,
+                                      v[kCampaignSeedSetting.scrollBar].number};
+          open = 0;
           desktop.DestroyDialog(d);
           if (e.control == 1)
             callbacks.ok(choice);
@@ -99,8 +71,8 @@ void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsC
         break;
     }
   };
-  c.settingsDialog = desktop.CreateModelessDialog(kCampaignDialog, handler);
-  if (c.settingsDialog != 0) desktop.ShowDialog(c.settingsDialog, true);
+  open = desktop.CreateModelessDialog(kCampaignDialog, handler);
+  if (open != 0) desktop.ShowDialog(open, true);
 }
 
 }  // namespace kotari

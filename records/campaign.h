@@ -9,16 +9,16 @@
 #include <string_view>
 
 #include "desktop/platform.h"
+#include "resources/dialogs.h"
 #include "resources/translatable.h"
 
 namespace kotari {
 
 struct CampaignState {
-  std::int32_t stageCount = 10;     // "CampaignStage", 5 to 150
-  std::int32_t cap = 5;             // "CampaignRest": most pieces a cleared stage may leave
-  double scoreSum = 0;              // "ScoreSum": final scores of the cleared stages
-  std::int32_t restSum = 0;         // "RestSum": pieces left on the cleared stages
-  DialogHandle settingsDialog = 0;  // dialog 143 while it is open
+  std::int32_t stageCount = 10;  // "CampaignStage", 5 to 150
+  std::int32_t cap = 5;          // "CampaignRest": most pieces a cleared stage may leave
+  double scoreSum = 0;           // "ScoreSum": final scores of the cleared stages
+  std::int32_t restSum = 0;      // "RestSum": pieces left on the cleared stages
 };
 
 enum class StageOutcome {
@@ -40,19 +40,16 @@ inline constexpr std::string_view kStageClearedFormat = KOTARI_TEXT("Stage %1/%2
 std::string StageClearedMessage(std::int32_t stage, std::int32_t stageCount,
                                 std::string_view format = kStageClearedFormat);
 
-// Dialog 143: the three values, their controls and ranges; it always opens at the start values.
+// Dialog 143: the three values and their controls (the template holds their ranges); it always
+// opens at the start values.
 struct CampaignSetting {
   int valueBox;
   int scrollBar;
-  int minimum, maximum, start;
+  int start;
 };
-inline constexpr CampaignSetting kCampaignCapSetting{1036, 1024, 0, 100, 5};
-inline constexpr CampaignSetting kCampaignStagesSetting{1037, 1025, 5, 150, 10};
-inline constexpr CampaignSetting kCampaignSeedSetting{1051, 1054, 0, 30000, 0};
-
-// A scroll bar of dialog 143: one for a line arrow, ten for a page, the thumb where it was
-// released; every other code changes nothing. Stays in the bar's range.
-int CampaignScrolledPosition(int position, const DialogEvent& event, int minimum, int maximum);
+inline constexpr CampaignSetting kCampaignCapSetting{kCampaignCapBox, kCampaignCapBar, 5};
+inline constexpr CampaignSetting kCampaignStagesSetting{kCampaignStagesBox, kCampaignStagesBar, 10};
+inline constexpr CampaignSetting kCampaignSeedSetting{kCampaignSeedBox, kCampaignSeedBar, 0};
 
 struct CampaignChoice {
   std::int32_t cap, stageCount, seed;
@@ -64,8 +61,9 @@ struct CampaignSettingsCallbacks {
   std::function<void()> cancel;
 };
 
-// Opens dialog 143 (modeless) with the start values and shows it; the handler follows the
-// scroll bars, and OK or Cancel destroy it, leave c.settingsDialog at 0 and report.
-void OpenCampaignSettings(Platform& desktop, CampaignState& c, CampaignSettingsCallbacks callbacks);
+// Opens dialog 143 (modeless) with the start values, shows it and leaves its handle in `open`
+// (the caller's, which outlives the dialog); the handler follows the scroll bars, and OK or
+// Cancel destroy it, leave `open` at 0 and report.
+void OpenCampaignSettings(Platform& desktop, DialogHandle& open, CampaignSettingsCallbacks callbacks);
 
 }  // namespace kotari

@@ -11,21 +11,16 @@
 namespace kotari {
 namespace {
 
-constexpr int kNumberBox = 1009;
-constexpr int kRegisteredList = 1027;
-constexpr int kRegisterButton = 1056;
-constexpr int kDeleteButton = 1063;
-constexpr int kCommentEdit = 1036;
-
 // Dialog 157: the comment, "%dx%d(%d)" when left empty.
 std::string AskComment(Platform& desktop, const std::string& configuration) {
   std::string comment;
   desktop.RunModalDialog(kCommentDialog, [&](DialogHandle d, const DialogEvent& e) {
+    DialogValues& v = desktop.Values(d);
     if (e.kind == DialogEventKind::Init) {
-      desktop.SetControlText(d, kCommentEdit, configuration);
-      desktop.FocusControl(d, kCommentEdit);
+      v[kCommentEdit].text = configuration;
+      v.focus = kCommentEdit;
     } else if (e.kind == DialogEventKind::Command && e.control == 1) {
-      comment = desktop.GetControlText(d, kCommentEdit);
+      comment = v[kCommentEdit].text;
       desktop.EndDialog(d, 1);
     }
     // Any other way of closing it does nothing.
@@ -35,11 +30,14 @@ std::string AskComment(Platform& desktop, const std::string& configuration) {
 
 void HandleSelectGame(Platform& desktop, GameNumberState& numbers, const SelectGameCallbacks& callbacks,
                       DialogHandle d, const DialogEvent& e) {
-  if (e.kind == DialogEventKind::DoubleClick && e.control == kRegisteredList) {
-    const int line = desktop.ListSelection(d, kRegisteredList);
+  DialogValues& v = desktop.Values(d);
+  ControlValue& number = v[kSelectGameNumberBox];
+  ControlValue& list = v[kSelectGameRegisteredList];
+  if (e.kind == DialogEventKind::DoubleClick && e.control == kSelectGameRegisteredList) {
+    const int line = list.selection;
     if (line >= 0 && line < static_cast<int>(numbers.registered.size())) {
-      desktop.SetControlText(d, kNumberBox, Cp932ToUtf8(RegisteredNumberText(numbers.registered[line])));
-      desktop.ListSelect(d, kRegisteredList, -1);
+      number.text = Cp932ToUtf8(RegisteredNumberText(numbers.registered[static_cast<std::size_t>(line)]));
+      list.selection = -1;
     }
     return;
   }
@@ -47,24 +45,24 @@ void HandleSelectGame(Platform& desktop, GameNumberState& numbers, const SelectG
   switch (e.control) {
     case 1:
       desktop.ShowDialog(d, false);
-      callbacks.play(ReadGameNumber(desktop.GetControlText(d, kNumberBox)));
+      callbacks.play(ReadGameNumber(number.text));
       break;
     case 2:
       desktop.ShowDialog(d, false);
       break;
-    case kRegisterButton: {
+    case kSelectGameRegisterButton: {
       const std::string comment = AskComment(desktop, callbacks.configuration());
-      const std::string line =
-          RegisteredNumberLine(Utf8ToCp932(desktop.GetControlText(d, kNumberBox)), Utf8ToCp932(comment));
+      const std::string line = RegisteredNumberLine(Utf8ToCp932(number.text), Utf8ToCp932(comment));
       numbers.registered.insert(numbers.registered.begin(), line);
-      desktop.ListInsert(d, kRegisteredList, 0, Cp932ToUtf8(line));
+      list.lines.insert(list.lines.begin(), Cp932ToUtf8(line));
       break;
     }
-    case kDeleteButton: {
-      const int line = desktop.ListSelection(d, kRegisteredList);
+    case kSelectGameDeleteButton: {
+      const int line = list.selection;
       if (line < 0 || line >= static_cast<int>(numbers.registered.size())) break;
       numbers.registered.erase(numbers.registered.begin() + line);
-      desktop.ListDelete(d, kRegisteredList, line);
+      if (line < static_cast<int>(list.lines.size())) list.lines.erase(list.lines.begin() + line);
+      list.selection = -1;
       break;
     }
     default:
@@ -103,42 +101,39 @@ std::string RegisteredNumberText(std::string_view line) {
   return CutWithoutSplitting(line, kRegisteredNumberWidth);
 }
 
-void CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers, SelectGameCallbacks callbacks) {
-  numbers.window = desktop.CreateModelessDialog(
+DialogHandle CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers,
+                                    SelectGameCallbacks callbacks) {
+  const DialogHandle window = desktop.CreateModelessDialog(
       kSelectGameDialog, [&desktop, &numbers, callbacks](DialogHandle d, const DialogEvent& e) {
         HandleSelectGame(desktop, numbers, callbacks, d, e);
       });
-  FillSelectGameLists(desktop, numbers);
+  FillSelectGameLists(desktop, window, numbers);
+  return window;
 }
 
-void FillSelectGameLists(Platform& desktop, const GameNumberState& numbers) {
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
-  desktop.ListReset(d, kNumberBox);
-  for (const std::string& number : numbers.recent) desktop.ListAdd(d, kNumberBox, number);
-  desktop.ListSelect(d, kNumberBox, numbers.recent.empty() ? -1 : 0);
-  desktop.ListReset(d, kRegisteredList);
-  for (const std::string& line : numbers.registered) desktop.ListAdd(d, kRegisteredList, Cp932ToUtf8(line));
+void FillSelectGameLists(Platform& desktop, DialogHandle window, const GameNumberState& numbers) {
+  if (window == 0) return;
+  std::vector<std::string>& lines = desktop.Values(window)[kSelectGameRegisteredList].lines;
+  lines.clear();
+  for (const std::string& line : numbers.registered) lines.push_back(Cp932ToUtf8(line));
+  desktop.UpdateDialog(window);
 }
 
-void AddRecentGameNumber(Platform& desktop, GameNumberState& numbers, std::int32_t number) {
-  numbers.recent.insert(numbers.recent.begin(), std::to_string(number));
-  if (numbers.recent.size() > kRecentNumberCount) numbers.recent.resize(kRecentNumberCount);
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
-  desktop.ListInsert(d, kNumberBox, 0, numbers.recent.front());
-  desktop.ListSelect(d, kNumberBox, 0);
-  desktop.SetControlText(d, kNumberBox, numbers.recent.front());
-  if (desktop.ListCount(d, kNumberBox) > kRecentNumberCount)
-    desktop.ListDelete(d, kNumberBox, kRecentNumberCount);
+void AddRecentGameNumber(Platform& desktop, DialogHandle window, std::int32_t number) {
+  if (window == 0) return;
+  ControlValue& box = desktop.Values(window)[kSelectGameNumberBox];
+  box.lines.insert(box.lines.begin(), std::to_string(number));
+  if (box.lines.size() > kRecentNumberCount) box.lines.resize(kRecentNumberCount);
+  box.selection = 0;
+  box.text = box.lines.front();
+  desktop.UpdateDialog(window);
 }
 
-void ShowSelectGame(Platform& desktop, const GameNumberState& numbers) {
-  const DialogHandle d = numbers.window;
-  if (d == 0) return;
+void ShowSelectGame(Platform& desktop, DialogHandle window) {
+  if (window == 0) return;
   const Rect main = desktop.WindowRect();
-  desktop.MoveDialog(d, main.left, main.bottom - desktop.ClientRect().Height() - 2);
-  desktop.ShowDialog(d, true);
+  desktop.MoveDialog(window, main.left, main.bottom - desktop.ClientRect().Height() - 2);
+  desktop.ShowDialog(window, true);
 }
 
 }  // namespace kotari

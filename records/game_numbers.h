@@ -15,11 +15,11 @@ namespace kotari {
 constexpr int kRecentNumberCount = 10;
 constexpr std::size_t kRegisteredNumberWidth = 15;
 
+// The recent numbers ("%d", newest first, at most ten, not saved) are the lines of the
+// window's number box.
 struct GameNumberState {
-  std::vector<std::string> recent;      // "%d" texts, newest first, at most ten; not saved
   std::vector<std::string> registered;  // "%-15s\t%s" lines in code page 932, top first;
                                         // the settings file keeps them as N1, N2, ...
-  DialogHandle window = 0;              // dialog 146, hidden while not in use
 };
 
 // Leading blanks, an optional sign and digits; reading stops at the first other byte, no digits
@@ -42,14 +42,16 @@ struct SelectGameCallbacks {
   std::function<std::string()> configuration;
 };
 
-// Creates dialog 146, hidden, with its lists filled from the state.
-void CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers, SelectGameCallbacks callbacks);
-// Puts both lists of the window in step with the state (after the registered lines were restored).
-void FillSelectGameLists(Platform& desktop, const GameNumberState& numbers);
+// Creates dialog 146 (the window), hidden, with its registered list filled from the state;
+// the state outlives it.
+DialogHandle CreateSelectGameWindow(Platform& desktop, GameNumberState& numbers,
+                                    SelectGameCallbacks callbacks);
+// Shows the registered lines of the state in the window (after they were restored).
+void FillSelectGameLists(Platform& desktop, DialogHandle window, const GameNumberState& numbers);
 // A new random game's number goes to the top of the recent list and into the edit field.
-void AddRecentGameNumber(Platform& desktop, GameNumberState& numbers, std::int32_t number);
+void AddRecentGameNumber(Platform& desktop, DialogHandle window, std::int32_t number);
 // Shows the window with its left edge on the main window's, its top at the main window's
 // bottom less the client height less 2.
-void ShowSelectGame(Platform& desktop, const GameNumberState& numbers);
+void ShowSelectGame(Platform& desktop, DialogHandle window);
 
 }  // namespace kotari

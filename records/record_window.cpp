@@ -8,25 +8,17 @@
 namespace kotari {
 namespace {
 
-constexpr int kTitleLine = 1036;
-constexpr int kHighScoreList = 1035;
-constexpr int kRestList = 1057;
-constexpr int kStageLine = 1037;
-constexpr int kScoreLine = 1051;
-constexpr int kRestButton = 1060;
-constexpr int kHighScoreButton = 1061;
-constexpr int kNameEdit = 1036;
-
-void ShowView(Platform& desktop, RecordWindow& window, const RecordStore& store, bool rest) {
+void ShowView(DialogValues& v, RecordWindow& window, const RecordStore& store, bool rest) {
   window.restView = rest;
-  desktop.SetControlText(window.handle, kTitleLine, RecordTitle(store.kind, rest, store.key));
-  desktop.ShowControl(window.handle, rest ? kRestList : kHighScoreList, true);
-  desktop.ShowControl(window.handle, rest ? kHighScoreList : kRestList, false);
+  v[kRecordTitleLine].text = RecordTitle(store.kind, rest, store.key);
+  v[kRecordRestList].visible = rest;
+  v[kRecordHighScoreList].visible = !rest;
 }
 
-void FillList(Platform& desktop, DialogHandle d, int list, const RecordTable& table, int decimals) {
-  desktop.ListReset(d, list);
-  for (const RecordEntry& entry : table) desktop.ListAdd(d, list, RecordListLine(entry, decimals));
+void FillList(ControlValue& list, const RecordTable& table, int decimals) {
+  list.lines.clear();
+  for (const RecordEntry& entry : table) list.lines.push_back(RecordListLine(entry, decimals));
+  list.selection = -1;
 }
 
 }  // namespace
@@ -43,34 +35,38 @@ void CreateRecordWindow(Platform& desktop, RecordWindow& window, const RecordSto
           return;
         }
         if (e.kind != DialogEventKind::Command) return;
+        DialogValues& v = desktop.Values(d);
         switch (e.control) {
           case 1:
             desktop.ShowDialog(d, false);
-            ShowView(desktop, window, store, false);
+            ShowView(v, window, store, false);
             break;
-          case kRestButton:
-            ShowView(desktop, window, store, true);
+          case kRecordRestButton:
+            ShowView(v, window, store, true);
             break;
-          case kHighScoreButton:
-            ShowView(desktop, window, store, false);
+          case kRecordHighScoreButton:
+            ShowView(v, window, store, false);
             break;
           default:
             break;
         }
       });
   if (window.handle == 0) return;
-  for (int list : {kHighScoreList, kRestList})
-    desktop.ListSetTabStops(window.handle, list, kRecordListTabStops);
-  desktop.ShowControl(window.handle, kRestList, false);
+  DialogValues& v = desktop.Values(window.handle);
+  for (int list : {kRecordHighScoreList, kRecordRestList})
+    v[list].tabStops.assign(kRecordListTabStops.begin(), kRecordListTabStops.end());
+  desktop.UpdateDialog(window.handle);
 }
 
 void FillRecordWindow(Platform& desktop, const RecordWindow& window, const RecordStore& store) {
   const DialogHandle d = window.handle;
   if (d == 0) return;
-  FillList(desktop, d, kHighScoreList, store.highScores, RecordDecimals(store.kind, false));
-  FillList(desktop, d, kRestList, store.rests, RecordDecimals(store.kind, true));
+  DialogValues& v = desktop.Values(d);
+  FillList(v[kRecordHighScoreList], store.highScores, RecordDecimals(store.kind, false));
+  FillList(v[kRecordRestList], store.rests, RecordDecimals(store.kind, true));
   // The title follows the list that is shown.
-  desktop.SetControlText(d, kTitleLine, RecordTitle(store.kind, window.restView, store.key));
+  v[kRecordTitleLine].text = RecordTitle(store.kind, window.restView, store.key);
+  desktop.UpdateDialog(d);
 }
 
 bool LoadRecordPair(Platform& desktop, RecordStore& store, const RecordWindow& window, std::string_view key,
@@ -84,8 +80,10 @@ void ShowNewRecords(Platform& desktop, const RecordWindow& window, const RecordS
                     const RecordCheckResult& result) {
   if (window.handle == 0) return;
   FillRecordWindow(desktop, window, store);
-  if (result.highScoreIndex >= 0) desktop.ListSelect(window.handle, kHighScoreList, result.highScoreIndex);
-  if (result.restIndex >= 0) desktop.ListSelect(window.handle, kRestList, result.restIndex);
+  DialogValues& v = desktop.Values(window.handle);
+  if (result.highScoreIndex >= 0) v[kRecordHighScoreList].selection = result.highScoreIndex;
+  if (result.restIndex >= 0) v[kRecordRestList].selection = result.restIndex;
+  desktop.UpdateDialog(window.handle);
 }
 
 void ShowRecordWindowAtCorner(Platform& desktop, const RecordWindow& window) {
@@ -101,20 +99,22 @@ void HideRecordWindow(Platform& desktop, const RecordWindow& window) {
 
 void SetCampaignSummary(Platform& desktop, const RecordWindow& window, const CampaignSummary& summary) {
   if (window.handle == 0) return;
-  desktop.SetControlText(window.handle, kScoreLine, CampaignScoreLine(summary));
-  desktop.SetControlText(window.handle, kStageLine,
-                         CampaignStageLine(summary, desktop.Translated(kCampaignStageFormat)));
+  DialogValues& v = desktop.Values(window.handle);
+  v[kRecordScoreLine].text = CampaignScoreLine(summary);
+  v[kRecordStageLine].text = CampaignStageLine(summary, desktop.Translated(kCampaignStageFormat));
+  desktop.UpdateDialog(window.handle);
 }
 
 std::string AskRecordName(Platform& desktop, int dialogId) {
   const DialogTemplate& dialog = dialogId == kRestNameDialogId ? kRestNameDialog : kScoreNameDialog;
   std::string typed;
   desktop.RunModalDialog(dialog, [&](DialogHandle d, const DialogEvent& e) {
+    DialogValues& v = desktop.Values(d);
     if (e.kind == DialogEventKind::Init) {
-      desktop.SetControlText(d, kNameEdit, std::string(kNoName));
-      desktop.FocusControl(d, kNameEdit);
+      v[kRecordNameEdit].text = std::string(kNoName);
+      v.focus = kRecordNameEdit;
     } else if (e.kind == DialogEventKind::Command && e.control == 1) {
-      typed = desktop.GetControlText(d, kNameEdit);
+      typed = v[kRecordNameEdit].text;
       desktop.EndDialog(d, 1);
     }
     // OK is the only way out.

@@ -11,8 +11,8 @@ constexpr ControlDef kControls[] = {
      kAlignLeft},
     {2, ControlKind::PushButton, KOTARI_TEXT("Cancel"), 7, 64, 64, 13, kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 84, 63, 64, 14, kTabStop},
-    {kCustomizeColumnsBar, ControlKind::ScrollBarH, "", 10, 40, 64, 10, kTabStop},
-    {kCustomizeRowsBar, ControlKind::ScrollBarH, "", 84, 39, 64, 10, kTabStop},
+    {kCustomizeColumnsBar, ControlKind::ScrollBarH, "", 10, 40, 64, 10, kTabStop, {0, 0, 1, 5, true}},
+    {kCustomizeRowsBar, ControlKind::ScrollBarH, "", 84, 39, 64, 10, kTabStop, {0, 0, 1, 5, true}},
 };
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 const ControlDef kFolderControls[] = {
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 130, 157, 50, 14, kTabStop},
     {2, ControlKind::PushButton, KOTARI_TEXT("Cancel"), 71, 157, 50, 14, kTabStop},
-    {1003, ControlKind::TreeView, "", 6, 18, 174, 130,
+    {kFolderTree, ControlKind::TreeView, "", 6, 18, 174, 130,
      kHasButtons | kHasLines | kLinesAtRoot | kBorder | kTabStop},
     {-1, ControlKind::Label, KOTARI_TEXT("Folder"), 6, 6, 38, 10, kAlignLeft},
 };

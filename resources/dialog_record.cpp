@@ -9,22 +9,22 @@ namespace {
 constexpr std::uint32_t kListStyle = kTabStops | kNotify | kVScroll | kBorder | kTabStop;
 
 const ControlDef kRecordControls[] = {
-    {1036, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1035, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle},
-    {1057, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle | kHidden},
-    {1061, ControlKind::PushButton, KOTARI_TEXT("High Score"), 49, 111, 50, 14, kTabStop},
-    {1060, ControlKind::PushButton, KOTARI_TEXT("Rest"), 108, 111, 50, 14, kTabStop},
+    {kRecordTitleLine, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
+    {kRecordHighScoreList, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle},
+    {kRecordRestList, ControlKind::ListBox, "", 7, 19, 210, 84, kListStyle | kHidden},
+    {kRecordHighScoreButton, ControlKind::PushButton, KOTARI_TEXT("High Score"), 49, 111, 50, 14, kTabStop},
+    {kRecordRestButton, ControlKind::PushButton, KOTARI_TEXT("Rest"), 108, 111, 50, 14, kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 167, 111, 50, 14, kTabStop},
 };
 
 const ControlDef kCampaignRecordControls[] = {
-    {1036, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1035, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle},
-    {1057, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle | kHidden},
-    {1037, ControlKind::Edit, "", 7, 116, 214, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1051, ControlKind::Edit, "", 7, 137, 214, 12, kReadOnly | kBorder | kAutoHScroll},
-    {1061, ControlKind::PushButton, KOTARI_TEXT("High Score"), 43, 162, 50, 14, kTabStop},
-    {1060, ControlKind::PushButton, KOTARI_TEXT("Rest"), 107, 162, 50, 14, kTabStop},
+    {kRecordTitleLine, ControlKind::Edit, "", 7, 2, 159, 12, kReadOnly | kBorder | kAutoHScroll},
+    {kRecordHighScoreList, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle},
+    {kRecordRestList, ControlKind::ListBox, "", 8, 26, 213, 83, kListStyle | kHidden},
+    {kRecordStageLine, ControlKind::Edit, "", 7, 116, 214, 12, kReadOnly | kBorder | kAutoHScroll},
+    {kRecordScoreLine, ControlKind::Edit, "", 7, 137, 214, 12, kReadOnly | kBorder | kAutoHScroll},
+    {kRecordHighScoreButton, ControlKind::PushButton, KOTARI_TEXT("High Score"), 43, 162, 50, 14, kTabStop},
+    {kRecordRestButton, ControlKind::PushButton, KOTARI_TEXT("Rest"), 107, 162, 50, 14, kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 171, 162, 50, 14, kTabStop},
 };
 }  // namespace

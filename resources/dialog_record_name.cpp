@@ -6,12 +6,12 @@ namespace kotari {
 namespace {
 const ControlDef kScoreNameControls[] = {
     {-1, ControlKind::Label, KOTARI_TEXT("High Score!  Input Your Name"), 7, 7, 104, 12, kAlignLeft},
-    {1036, ControlKind::Edit, "", 8, 30, 148, 16, kBorder | kAutoHScroll | kTabStop},
+    {kRecordNameEdit, ControlKind::Edit, "", 8, 30, 148, 16, kBorder | kAutoHScroll | kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 106, 56, 50, 14, kTabStop},
 };
 const ControlDef kRestNameControls[] = {
     {-1, ControlKind::Label, KOTARI_TEXT("Rest Record!  Input Your Name"), 7, 7, 104, 12, kAlignLeft},
-    {1036, ControlKind::Edit, "", 8, 30, 148, 16, kBorder | kAutoHScroll | kTabStop},
+    {kRecordNameEdit, ControlKind::Edit, "", 8, 30, 148, 16, kBorder | kAutoHScroll | kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 106, 56, 50, 14, kTabStop},
 };
 }  // namespace

@@ -6,17 +6,19 @@ namespace kotari {
 namespace {
 const ControlDef kSelectGameControls[] = {
     {-1, ControlKind::Label, KOTARI_TEXT("Number"), 7, 7, 80, 10, kAlignLeft},
-    {1009, ControlKind::ComboBox, "", 7, 17, 122, 92, kVScroll | kAutoHScroll | kTabStop},
+    {kSelectGameNumberBox, ControlKind::ComboBox, "", 7, 17, 122, 92, kVScroll | kAutoHScroll | kTabStop},
     {-1, ControlKind::Label, KOTARI_TEXT("Spacial Numbers"), 7, 38, 72, 8, kAlignLeft},
-    {1027, ControlKind::ListBox, "", 7, 47, 122, 61, kTabStops | kNotify | kVScroll | kBorder | kTabStop},
-    {1056, ControlKind::PushButton, KOTARI_TEXT("数字登録"), 7, 111, 57, 14, kTabStop},
-    {1063, ControlKind::PushButton, KOTARI_TEXT("登録数字削除"), 73, 111, 57, 14, kTabStop},
+    {kSelectGameRegisteredList, ControlKind::ListBox, "", 7, 47, 122, 61,
+     kTabStops | kNotify | kVScroll | kBorder | kTabStop},
+    {kSelectGameRegisterButton, ControlKind::PushButton, KOTARI_TEXT("数字登録"), 7, 111, 57, 14, kTabStop},
+    {kSelectGameDeleteButton, ControlKind::PushButton, KOTARI_TEXT("登録数字削除"), 73, 111, 57, 14,
+     kTabStop},
     {2, ControlKind::PushButton, KOTARI_TEXT("Cancel"), 7, 128, 57, 20, kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 73, 128, 57, 20, kTabStop},
 };
 
 const ControlDef kCommentControls[] = {
-    {1036, ControlKind::Edit, "", 7, 7, 149, 13, kBorder | kAutoHScroll | kTabStop},
+    {kCommentEdit, ControlKind::Edit, "", 7, 7, 149, 13, kBorder | kAutoHScroll | kTabStop},
     {1, ControlKind::DefaultButton, KOTARI_TEXT("OK"), 87, 36, 69, 16, kTabStop},
 };
 }  // namespace

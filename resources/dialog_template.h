@@ -45,12 +45,22 @@ enum ControlStyle : std::uint32_t {
   kHidden = 1u << 19,  // starts hidden
 };
 
+// The number a scroll bar stands for: its range and how far a line and a page move it. A bar
+// that follows its thumb takes the thumb's place while it is dragged, not only where it is
+// released.
+struct NumberRange {
+  int minimum = 0, maximum = 0;
+  int line = 1, page = 1;
+  bool followsThumb = true;
+};
+
 struct ControlDef {
   int id;  // -1 for a static control without a number
   ControlKind kind;
   std::string_view text;    // UTF-8
   int x, y, width, height;  // dialog units
   std::uint32_t style = kStyleNone;
+  NumberRange range{};  // scroll bars
 };
 
 struct DialogTemplate {

@@ -1,6 +1,7 @@
 #include "sound/folder_browser.h"
 
 #include <array>
+#include <set>
 
 #include "graphics/tile_bitmap.h"
 #include "resources/builtin_pictures.h"
@@ -10,7 +11,6 @@
 namespace kotari {
 namespace {
 
-constexpr int kTree = 1003;
 constexpr int kImageSize = 16;
 constexpr std::array<int, 8> kImagePictures{136, 141, 134, 138, 135, 139, 133, 137};
 
@@ -38,35 +38,27 @@ std::string WithSlash(std::string text) {
   return text;
 }
 
-// The tree as the dialog shows it; item n is nodes[n - 1].
+// The tree as the dialog shows it; item n is the n-th item added.
 class FolderTree {
  public:
-  FolderTree(GameDialogs& tree, DialogHandle dialog) : tree_(tree), dialog_(dialog) {}
+  explicit FolderTree(ControlValue& tree) : tree_(tree) {}
 
   void AddDrives(const std::vector<Drive>& drives) {
-    std::vector<TreeItemDef> defs;
     for (const Drive& drive : drives) {
       const Images images = ImagesOf(drive.kind);
-      defs.push_back(
-          {Add(WithSlash(drive.path), 0), WithSlash(drive.path), images.normal, images.selected, true});
+      Add(WithSlash(drive.path), 0, images.normal, images.selected);
     }
-    tree_.TreeAdd(dialog_, kTree, 0, defs);
   }
 
   // Reads the item's folders once, when it is first opened or selected.
   void Fill(TreeItem item) {
-    if (item <= 0 || item > static_cast<TreeItem>(nodes_.size()) || Node(item).filled) return;
-    Node(item).filled = true;
-    std::vector<TreeItemDef> defs;
+    if (!Known(item) || !filled_.insert(item).second) return;
+    bool any = false;
     for (std::string& name : SubFolders(FullPath(item))) {
-      const TreeItem child = Add(name, item);
-      defs.push_back({child, std::move(name), 0, 1, true});
+      Add(std::move(name), item, 0, 1);
+      any = true;
     }
-    if (defs.empty()) {
-      tree_.TreeSetExpandable(dialog_, kTree, item, false);
-      return;
-    }
-    tree_.TreeAdd(dialog_, kTree, item, defs);
+    if (!any) Node(item).expandable = false;
   }
 
   // Opens the tree along `folder` from the drive it lies on and selects the deepest folder
@@ -86,9 +78,8 @@ class FolderTree {
     std::string rest = folder.substr(matched);
     for (;;) {
       Fill(at);
-      tree_.TreeExpand(dialog_, kTree, at);
-      tree_.TreeSelect(dialog_, kTree, at);
-      selected_ = at;
+      Node(at).expanded = true;
+      tree_.selectedItem = at;
       const TreeItem next = ChildOnPath(at, rest);
       if (next == 0) return;
       const std::size_t slash = rest.find('/');
@@ -98,12 +89,11 @@ class FolderTree {
     }
   }
 
+  // The player selected `item`: a drive not read yet is read.
   void Selected(TreeItem item) {
-    if (item <= 0 || item > static_cast<TreeItem>(nodes_.size())) return;
-    selected_ = item;
-    if (Node(item).parent == 0) Fill(item);  // a drive not read yet
+    if (Known(item) && Node(item).parent == 0) Fill(item);
   }
-  TreeItem Selection() const { return selected_; }
+  TreeItem Selection() const { return Known(tree_.selectedItem) ? tree_.selectedItem : 0; }
 
   // The item's full path: its text and each ancestor's, each ending in '/'.
   std::string FullPath(TreeItem item) const {
@@ -113,21 +103,17 @@ class FolderTree {
   }
 
  private:
-  struct Entry {
-    std::string text;
-    TreeItem parent;
-    bool filled = false;
-  };
-  Entry& Node(TreeItem item) { return nodes_[static_cast<std::size_t>(item - 1)]; }
-  const Entry& Node(TreeItem item) const { return nodes_[static_cast<std::size_t>(item - 1)]; }
-  TreeItem Add(std::string text, TreeItem parent) {
-    nodes_.push_back({std::move(text), parent});
-    return static_cast<TreeItem>(nodes_.size());
+  bool Known(TreeItem item) const { return item > 0 && item <= static_cast<TreeItem>(tree_.items.size()); }
+  TreeNode& Node(TreeItem item) { return tree_.items[static_cast<std::size_t>(item - 1)]; }
+  const TreeNode& Node(TreeItem item) const { return tree_.items[static_cast<std::size_t>(item - 1)]; }
+  void Add(std::string text, TreeItem parent, int image, int selectedImage) {
+    const auto id = static_cast<TreeItem>(tree_.items.size() + 1);
+    tree_.items.push_back({id, parent, std::move(text), image, selectedImage, true, false});
   }
   std::vector<TreeItem> Children(TreeItem parent) const {
     std::vector<TreeItem> items;
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
-      if (nodes_[i].parent == parent) items.push_back(static_cast<TreeItem>(i + 1));
+    for (const TreeNode& node : tree_.items)
+      if (node.parent == parent) items.push_back(node.id);
     return items;
   }
   // The child whose name with its slash begins `rest`: the same letters first, else the
@@ -143,10 +129,8 @@ class FolderTree {
     return caseBlind;
   }
 
-  GameDialogs& tree_;
-  DialogHandle dialog_;
-  std::vector<Entry> nodes_;
-  TreeItem selected_ = 0;
+  ControlValue& tree_;
+  std::set<TreeItem> filled_;  // items whose folders were read
 };
 
 }  // namespace
@@ -169,17 +153,19 @@ int BrowseFolder(GameDialogs& dialogs, const std::vector<Drive>& drives, const s
   std::optional<FolderTree> model;
   const int result = dialogs.RunModalDialog(kFolderDialog, [&](DialogHandle dialog, const DialogEvent& e) {
     switch (e.kind) {
-      case DialogEventKind::Init:
-        model.emplace(dialogs, dialog);
-        dialogs.TreeSetImages(dialog, kTree, FolderImages());
+      case DialogEventKind::Init: {
+        ControlValue& tree = dialogs.Values(dialog)[kFolderTree];
+        tree.images = FolderImages();
+        model.emplace(tree);
         model->AddDrives(drives);
         model->OpenPath(soundFolder);
         return;
+      }
       case DialogEventKind::SelChange:
-        if (model && e.control == kTree) model->Selected(e.position);
+        if (model && e.control == kFolderTree) model->Selected(e.position);
         return;
       case DialogEventKind::Expand:
-        if (model && e.control == kTree) model->Fill(e.position);
+        if (model && e.control == kFolderTree) model->Fill(e.position);
         return;
       case DialogEventKind::Command:
         if (e.control == 1 && model && model->Selection() != 0) {

@@ -8,47 +8,47 @@
 namespace kotari {
 namespace {
 
-constexpr int kEvents = 1035;
-constexpr int kWaves = 1027;
-constexpr int kFolder = 1036;
-constexpr int kNoSetting = 1038;
-constexpr int kTest = 1028;
-constexpr int kChangeFolder = 1003;
-
-void FillWaves(GameDialogs& dialogs, DialogHandle d, const std::string& folder) {
-  for (const std::string& name : WaveFiles(folder)) dialogs.ListAdd(d, kWaves, name);
+// The folder shown and the waves it holds.
+void ShowFolder(DialogValues& v, const std::string& folder) {
+  v[kSoundFolderText].text = folder;
+  ControlValue& waves = v[kSoundWaveList];
+  waves.lines = WaveFiles(folder);
+  waves.selection = -1;
 }
 
 // Rewrites the selected event's line in place and keeps it selected.
-void SetSelectedWave(GameDialogs& dialogs, DialogHandle d, const std::string& wave) {
-  const int line = dialogs.ListSelection(d, kEvents);
-  if (line < 0 || line >= kSoundEventCount) return;
-  dialogs.ListDelete(d, kEvents, line);
-  dialogs.ListInsert(d, kEvents, line, SoundDialogLine(static_cast<SoundEvent>(line), wave));
-  dialogs.ListSelect(d, kEvents, line);
+void SetSelectedWave(DialogValues& v, const std::string& wave) {
+  ControlValue& events = v[kSoundEventList];
+  const int line = events.selection;
+  if (line < 0 || line >= kSoundEventCount || line >= static_cast<int>(events.lines.size())) return;
+  events.lines[static_cast<std::size_t>(line)] = SoundDialogLine(static_cast<SoundEvent>(line), wave);
 }
 
 void Close(const SoundDialogSetup& s, DialogHandle d) {
   s.dialogs->DestroyDialog(d);
-  if (s.sound->soundDialog == d) s.sound->soundDialog = 0;
+  if (*s.open == d) *s.open = 0;
   if (s.resumeMusic) s.resumeMusic();
 }
 
 void Answer(const SoundDialogSetup& s, DialogHandle d, const DialogEvent& e) {
   GameDialogs& dialogs = *s.dialogs;
   SoundState& sound = *s.sound;
+  DialogValues& v = dialogs.Values(d);
+  ControlValue& events = v[kSoundEventList];
   if (e.kind == DialogEventKind::Init) {
+    events.lines.clear();
     for (const SoundEventInfo& info : SoundEventTable())
-      dialogs.ListAdd(d, kEvents,
-                      SoundDialogLine(info.event, sound.waveNames[static_cast<std::size_t>(info.event)]));
-    dialogs.ListSelect(d, kEvents, 0);
-    dialogs.SetControlText(d, kFolder, sound.soundFolder);
-    FillWaves(dialogs, d, sound.soundFolder);
+      events.lines.push_back(
+          SoundDialogLine(info.event, sound.waveNames[static_cast<std::size_t>(info.event)]));
+    events.selection = 0;
+    ShowFolder(v, sound.soundFolder);
     return;
   }
-  if (e.kind == DialogEventKind::SelChange && e.control == kWaves) {
-    const int wave = dialogs.ListSelection(d, kWaves);
-    if (wave >= 0) SetSelectedWave(dialogs, d, dialogs.ListText(d, kWaves, wave));
+  if (e.kind == DialogEventKind::SelChange && e.control == kSoundWaveList) {
+    const ControlValue& waves = v[kSoundWaveList];
+    const int wave = waves.selection;
+    if (wave >= 0 && wave < static_cast<int>(waves.lines.size()))
+      SetSelectedWave(v, waves.lines[static_cast<std::size_t>(wave)]);
     return;
   }
   if (e.kind == DialogEventKind::Close) {
@@ -57,29 +57,28 @@ void Answer(const SoundDialogSetup& s, DialogHandle d, const DialogEvent& e) {
   }
   if (e.kind != DialogEventKind::Command) return;
   switch (e.control) {
-    case kNoSetting:
-      SetSelectedWave(dialogs, d, "");
+    case kSoundNoSetting:
+      SetSelectedWave(v, "");
       return;
-    case kTest: {
+    case kSoundTest: {
       // The test sounds whether sound effects are on or not.
-      const int line = dialogs.ListSelection(d, kEvents);
-      if (line < 0) return;
-      PlayWaveFrom(*s.player, dialogs.GetControlText(d, kFolder),
-                   WaveOfDialogLine(dialogs.ListText(d, kEvents, line)), sound.mediaFolder);
+      const int line = events.selection;
+      if (line < 0 || line >= static_cast<int>(events.lines.size())) return;
+      PlayWaveFrom(*s.player, v[kSoundFolderText].text,
+                   WaveOfDialogLine(events.lines[static_cast<std::size_t>(line)]), sound.mediaFolder);
       return;
     }
-    case kChangeFolder:
+    case kSoundChangeFolder:
       BrowseFolder(dialogs, s.drives ? s.drives() : std::vector<Drive>{}, sound.soundFolder,
                    sound.folderResult);
       // Whatever the outcome: a cancelled browse answers the stored folder.
-      dialogs.ListReset(d, kWaves);
-      dialogs.SetControlText(d, kFolder, sound.folderResult);
-      FillWaves(dialogs, d, sound.folderResult);
+      ShowFolder(dialogs.Values(d), sound.folderResult);
       return;
     case 1:
-      sound.soundFolder = dialogs.GetControlText(d, kFolder);
-      for (int i = 0; i < kSoundEventCount; ++i)
-        sound.waveNames[static_cast<std::size_t>(i)] = WaveOfDialogLine(dialogs.ListText(d, kEvents, i));
+      sound.soundFolder = v[kSoundFolderText].text;
+      for (int i = 0; i < kSoundEventCount && i < static_cast<int>(events.lines.size()); ++i)
+        sound.waveNames[static_cast<std::size_t>(i)] =
+            WaveOfDialogLine(events.lines[static_cast<std::size_t>(i)]);
       Close(s, d);
       return;
     case 2:
@@ -94,12 +93,12 @@ void Answer(const SoundDialogSetup& s, DialogHandle d, const DialogEvent& e) {
 
 bool OpenSelectSound(const SoundDialogSetup& setup) {
   SoundState& sound = *setup.sound;
-  if (sound.soundDialog != 0) return false;
+  if (*setup.open != 0) return false;
   sound.folderResult = sound.soundFolder;
-  sound.soundDialog = setup.dialogs->CreateModelessDialog(
+  *setup.open = setup.dialogs->CreateModelessDialog(
       kSoundDialog, [setup](DialogHandle d, const DialogEvent& e) { Answer(setup, d, e); });
   if (setup.pauseMusic) setup.pauseMusic();
-  setup.dialogs->ShowDialog(sound.soundDialog, true);
+  setup.dialogs->ShowDialog(*setup.open, true);
   return true;
 }
 

@@ -15,6 +15,7 @@ struct SoundDialogSetup {
   GameDialogs* dialogs;
   GameSound* player;  // for TEST
   SoundState* sound;
+  DialogHandle* open;                          // the dialog while it is open (0: none), kept by the caller
   std::function<std::vector<Drive>()> drives;  // the folder browser's drives
   std::function<void()> pauseMusic;            // while the dialog is open
   std::function<void()> resumeMusic;

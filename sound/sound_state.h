@@ -1,6 +1,6 @@
 #pragma once
 // What the sound subsystem keeps for the run: the wave file of each sound event, the folder
-// they are named in, the background-music file and the Select Sound dialog while it is open.
+// they are named in, the background-music file and the folder browser's answer.
 
 #include <array>
 #include <string>
@@ -19,8 +19,7 @@ struct SoundState {
   // Where the game's own default waves are, ending in '/': tried when the sound folder lacks
   // a file.
   std::string mediaFolder;
-  DialogHandle soundDialog = 0;  // Select Sound while it is open
-  std::string folderResult;      // the folder browser's answer
+  std::string folderResult;  // the folder browser's answer
 };
 
 }  // namespace kotari

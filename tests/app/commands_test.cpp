@@ -124,7 +124,7 @@ const RedoCase kRedoCases[] = {
      [](ShellTest&, FakePlatform& d, Program& p) {
        OnCommand(p, cmd::SelectGame);
        const DialogHandle dialog = d.FindDialog(146);
-       d.dialogs[dialog].texts[1009] = "-42";
+       d.dialogs[dialog].values[1009].text = "-42";
        d.SendDialogEvent(dialog, {DialogEventKind::Command, 1});
        EXPECT_EQ(p.game.GameNumber, -42);
      },

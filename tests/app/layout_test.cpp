@@ -58,7 +58,7 @@ TEST_P(FitWindowTest, WindowAroundBoardAndBars) {
   EXPECT_EQ(p.graphics.client.width, desktop.clientWidth);
   EXPECT_EQ(p.graphics.client.height, desktop.clientHeight);
   EXPECT_EQ(desktop.scoreBarParts, ScoreBarEdges(c.outerWidth));
-  EXPECT_EQ(p.shell.scoreBarEdges, desktop.scoreBarParts);
+  EXPECT_EQ(p.shell.bars.scoreBarParts, desktop.scoreBarParts);
   EXPECT_EQ(desktop.moveCounterText, "0(0) Click");
   EXPECT_EQ(p.shell.busy, 0);
 }
@@ -88,7 +88,7 @@ TEST_F(ShellTest, BoardTopFollowsTheCheckMarkNotTheBar) {
   SetMenuCheck(p, cmd::ToolBar, true);
   EXPECT_EQ(BoardTop(p), 30);
   SetMenuCheck(p, cmd::ToolBar, false);
-  desktop.toolBarVisible = true;  // popped up over the board
+  ShowToolBar(p, true);  // popped up over the board
   EXPECT_EQ(BoardTop(p), 0);
 }
 

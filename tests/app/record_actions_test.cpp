@@ -89,7 +89,7 @@ class RecordActionsTest : public ShellTest {
   void AnswerName(std::string name, std::vector<int>* asked = nullptr) {
     desktop.modalScripts.push_back([this, name, asked](DialogHandle d) {
       if (asked) asked->push_back(desktop.dialogs[d].templateId);
-      desktop.dialogs[d].texts[1036] = name;
+      desktop.dialogs[d].values[1036].text = name;
       desktop.SendDialogEvent(d, {DialogEventKind::Command, 1});
     });
   }
@@ -98,9 +98,9 @@ class RecordActionsTest : public ShellTest {
     OnCommand(p, cmd::Campaign);
     const DialogHandle d = desktop.FindDialog(143);
     ASSERT_NE(d, 0);
-    desktop.dialogs[d].scrollPos[1024] = cap;
-    desktop.dialogs[d].scrollPos[1025] = stages;
-    desktop.dialogs[d].scrollPos[1054] = seed;
+    desktop.dialogs[d].values[1024].number = cap;
+    desktop.dialogs[d].values[1025].number = stages;
+    desktop.dialogs[d].values[1054].number = seed;
     desktop.SendDialogEvent(d, {DialogEventKind::Command, 1});
   }
   bool Locked() const {
@@ -142,8 +142,8 @@ TEST_F(RecordActionsTest, AFinishedGameEntersTheTablesAndSurvivesTheExit) {
   EXPECT_TRUE(desktop.dialogs[window].visible);
   EXPECT_EQ(desktop.dialogs[window].rect.left, desktop.window.left);
   EXPECT_EQ(desktop.dialogs[window].rect.top, desktop.window.top);
-  EXPECT_EQ(desktop.dialogs[window].listSelection[1035], 0);
-  EXPECT_EQ(desktop.dialogs[window].texts[1036], "High Score Record - Matrix 8x6(5)");
+  EXPECT_EQ(desktop.dialogs[window].shown[1035].selection, 0);
+  EXPECT_EQ(desktop.dialogs[window].shown[1036].text, "High Score Record - Matrix 8x6(5)");
   EXPECT_EQ(Ini().find("Bob"), std::string::npos);  // the normal store is written later
 
   OnCommand(p, cmd::Exit);
@@ -248,10 +248,10 @@ TEST_F(RecordActionsTest, ACampaignPlayedToItsEnd) {
       << ini;
   const DialogHandle window = desktop.FindDialog(148);
   EXPECT_TRUE(desktop.dialogs[window].visible);
-  EXPECT_EQ(desktop.dialogs[window].listSelection[1035], 0);
-  EXPECT_EQ(desktop.dialogs[window].texts[1051],
+  EXPECT_EQ(desktop.dialogs[window].shown[1035].selection, 0);
+  EXPECT_EQ(desktop.dialogs[window].shown[1051].text,
             "Your Score " + RecordValueText(scoreSum / 5, 0) + "  Rest " + RecordValueText(restSum / 5.0, 2));
-  EXPECT_EQ(desktop.dialogs[window].texts[1037], "Stage No. 5/5. 最大残りコマ数 100. 乱数のタネ 0");
+  EXPECT_EQ(desktop.dialogs[window].shown[1037].text, "Stage No. 5/5. 最大残りコマ数 100. 乱数のタネ 0");
 }
 
 TEST_F(RecordActionsTest, AFailedStageIsPlayedAgainAndTheCommandEndsTheCampaign) {
@@ -299,18 +299,18 @@ TEST_F(RecordActionsTest, CampaignCommandWhileItsDialogIsOpenAndCancel) {
 TEST_F(RecordActionsTest, SelectGamePlaysANumberAndRecentNumbersAreKept) {
   StartSmall();
   for (int i = 0; i < 11; ++i) OnCommand(p, cmd::New);
-  const GameNumberState& numbers = p.records.gameNumbers;
-  ASSERT_EQ(numbers.recent.size(), 10u);
-  EXPECT_EQ(numbers.recent.front(), std::to_string(p.game.GameNumber));
-  const std::vector<std::string> recent = numbers.recent;
+  const DialogHandle d = desktop.FindDialog(146);
+  const std::vector<std::string> recent = desktop.dialogs[d].shown[1009].lines;
+  ASSERT_EQ(recent.size(), 10u);
+  EXPECT_EQ(recent.front(), std::to_string(p.game.GameNumber));
 
   OnCommand(p, cmd::SelectGame);
-  const DialogHandle d = desktop.FindDialog(146);
+  EXPECT_EQ(desktop.FindDialog(146), d);
   EXPECT_TRUE(desktop.dialogs[d].visible);
-  desktop.dialogs[d].texts[1009] = "-42";
+  desktop.dialogs[d].values[1009].text = "-42";
   desktop.SendDialogEvent(d, {DialogEventKind::Command, 1});
   EXPECT_EQ(p.game.GameNumber, -42);
-  EXPECT_EQ(numbers.recent, recent);
+  EXPECT_EQ(desktop.dialogs[d].shown[1009].lines, recent);
   EXPECT_EQ(p.game.history.MoveCount, 0);
   EXPECT_FALSE(desktop.dialogs[d].visible);
 }

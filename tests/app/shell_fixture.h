@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layout.h"
 #include "app/menu_marks.h"
 #include "app/menu_model.h"
 #include "app/program.h"
@@ -18,7 +19,8 @@ class ShellTest : public ::testing::Test {
   void BothBarsOn() {
     SetMenuCheck(p, cmd::ToolBar, true);
     SetMenuCheck(p, cmd::ScoreBar, true);
-    desktop.toolBarVisible = desktop.scoreBarVisible = true;
+    ShowToolBar(p, true);
+    ShowScoreBar(p, true);
   }
 
   bool Checked(int id) const { return desktop.menu.IsChecked(id); }

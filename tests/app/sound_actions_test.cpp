@@ -146,7 +146,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   EXPECT_FALSE(desktop.timerRunning);
   EXPECT_EQ(p.play.removal, RemovalState::Idle);
   EXPECT_EQ(desktop.musicCalls, std::vector<std::string>{"pause"});
-  EXPECT_EQ(desktop.dialogs[d].texts[1036], p.shell.startDirectory + "Sound/");
+  EXPECT_EQ(desktop.dialogs[d].shown[1036].text, p.shell.startDirectory + "Sound/");
 
   OnCommand(p, cmd::SelectSound);
   EXPECT_EQ(desktop.FindDialog(114), d);  // still the one dialog
@@ -160,7 +160,7 @@ TEST_F(SoundActionsTest, SelectSoundOpensOnceAndPausesOnlyPlayingMusic) {
   OnCommand(p, cmd::SelectSound);
   desktop.SendDialogEvent(desktop.FindDialog(114), {DialogEventKind::Command, 1});
   EXPECT_TRUE(desktop.musicCalls.empty());
-  EXPECT_EQ(p.sound.soundDialog, 0);
+  EXPECT_EQ(p.shell.soundDialog, 0);
 }
 
 }  // namespace

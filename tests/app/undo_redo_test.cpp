@@ -183,9 +183,9 @@ TEST_F(History, DialogShowsAndMovesThePosition) {
   FakeDialog& d = desktop.dialogs[dialog];
   EXPECT_EQ(d.templateId, 153);
   EXPECT_TRUE(d.visible);
-  EXPECT_EQ(d.scrollRange[1024], (std::pair{0, 4}));
-  EXPECT_EQ(d.scrollPos[1024], 3);
-  EXPECT_EQ(d.texts[1036], "現在3手です。");
+  EXPECT_EQ(d.Range(1024), (std::pair{0, 4}));
+  EXPECT_EQ(d.shown[1024].number, 3);
+  EXPECT_EQ(d.shown[1036].text, "現在3手です。");
   EXPECT_EQ(OpenDialog(), dialog);  // one at a time
 
   struct Step {
@@ -207,8 +207,8 @@ TEST_F(History, DialogShowsAndMovesThePosition) {
   };
   for (const Step& s : steps) {
     Scroll(dialog, s.code, s.thumb);
-    EXPECT_EQ(d.scrollPos[1024], s.position) << s.code;
-    EXPECT_EQ(d.texts[1036], s.text) << s.code;
+    EXPECT_EQ(d.shown[1024].number, s.position) << s.code;
+    EXPECT_EQ(d.shown[1036].text, s.text) << s.code;
   }
   Press(dialog, 2);
   EXPECT_TRUE(d.destroyed);
@@ -241,9 +241,9 @@ TEST_F(History, DialogFollowsEveryChangeOfTheHistory) {
     s.act();
     EXPECT_EQ(p.game.history.MoveCount, s.moves) << s.what;
     EXPECT_EQ(p.game.history.FurthestMove, s.furthest) << s.what;
-    EXPECT_EQ(d.texts[1036], "現在" + std::to_string(s.moves) + "手です。") << s.what;
-    EXPECT_EQ(d.scrollPos[1024], s.moves) << s.what;
-    EXPECT_EQ(d.scrollRange[1024], (std::pair{0, s.furthest})) << s.what;
+    EXPECT_EQ(d.shown[1036].text, "現在" + std::to_string(s.moves) + "手です。") << s.what;
+    EXPECT_EQ(d.shown[1024].number, s.moves) << s.what;
+    EXPECT_EQ(d.Range(1024), (std::pair{0, s.furthest})) << s.what;
   }
   EXPECT_FALSE(d.destroyed);
 }
@@ -256,7 +256,7 @@ TEST_F(History, DialogJumpsBackAndForward) {
 
   DialogHandle dialog = OpenDialog();
   Scroll(dialog, kPageLeft);
-  EXPECT_EQ(desktop.dialogs[dialog].texts[1036], "現在3手です。0手まで戻ります。");
+  EXPECT_EQ(desktop.dialogs[dialog].shown[1036].text, "現在3手です。0手まで戻ります。");
   Press(dialog, 1);
   EXPECT_TRUE(desktop.dialogs[dialog].destroyed);
   EXPECT_EQ(Now(), start);

@@ -76,18 +76,19 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
     void (*arrange)(FakePlatform&, Program&);
   };
   const Case cases[] = {
-      {"hidden tool bar popped up", [](FakePlatform& d, Program&) { d.toolBarVisible = true; }},
-      {"hidden score bar popped up", [](FakePlatform& d, Program&) { d.scoreBarVisible = true; }},
+      {"hidden tool bar popped up", [](FakePlatform&, Program& q) { q.shell.bars.toolBarVisible = true; }},
+      {"hidden score bar popped up", [](FakePlatform&, Program& q) { q.shell.bars.scoreBarVisible = true; }},
       {"minimised", [](FakePlatform& d, Program&) { d.minimised = true; }},
       {"sound dialog open",
        [](FakePlatform& d, Program& q) {
-         q.sound.soundDialog = 5;
+         q.shell.soundDialog = 5;
          d.dialogs[5].visible = true;
        }},
   };
   for (const Case& c : cases) {
     SetUp();
     desktop = FakePlatform{};
+    p.shell.bars = BarValues{};
     p.play.animationFrame = 3;
     c.arrange(desktop, p);
     SelectionAnimationStep(p);
@@ -97,7 +98,8 @@ TEST_F(AnimationTest, SelectionStandsStillWhileABarPopsUpOrTheWindowIsAway) {
   // A bar that is on and visible does not hold it.
   SetUp();
   desktop = FakePlatform{};
-  desktop.toolBarVisible = true;
+  p.shell.bars = BarValues{};
+  p.shell.bars.toolBarVisible = true;
   SetMenuCheck(p, cmd::ToolBar, true);
   p.play.animationFrame = 3;
   SelectionAnimationStep(p);

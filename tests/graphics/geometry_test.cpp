@@ -132,7 +132,7 @@ struct CustomizeTest : GeometryTest {
   void Scroll(int bar, int code, int position = 0) {
     desktop.SendDialogEvent(dialog, {DialogEventKind::Scroll, bar, code, position});
   }
-  int Pos(int bar) { return desktop.dialogs[dialog].scrollPos[bar]; }
+  int Pos(int bar) { return desktop.dialogs[dialog].shown[bar].number; }
 };
 
 TEST_F(CustomizeTest, OpensWithTheRangesOfTheCellSize) {
@@ -148,11 +148,11 @@ TEST_F(CustomizeTest, OpensWithTheRangesOfTheCellSize) {
     p.shell.customizeDialog = 0;
     Open();
     EXPECT_TRUE(desktop.dialogs[dialog].visible);
-    EXPECT_EQ(desktop.dialogs[dialog].scrollRange[kCustomizeColumnsBar], c.columnRange);
-    EXPECT_EQ(desktop.dialogs[dialog].scrollRange[kCustomizeRowsBar], c.rowRange);
+    EXPECT_EQ(desktop.dialogs[dialog].Range(kCustomizeColumnsBar), c.columnRange);
+    EXPECT_EQ(desktop.dialogs[dialog].Range(kCustomizeRowsBar), c.rowRange);
     EXPECT_EQ(Pos(kCustomizeColumnsBar), c.columns);
     EXPECT_EQ(Pos(kCustomizeRowsBar), c.rows);
-    EXPECT_EQ(desktop.dialogs[dialog].texts[kCustomizeSizeText], CustomizeSizeText(c.columns, c.rows));
+    EXPECT_EQ(desktop.dialogs[dialog].shown[kCustomizeSizeText].text, CustomizeSizeText(c.columns, c.rows));
   }
   EXPECT_EQ(CustomizeSizeText(16, 12), " 横 ｘ 縦 :  16 ｘ  12 ");
 }
@@ -175,7 +175,7 @@ TEST_F(CustomizeTest, ScrollRequestsMoveTheBarsWithinTheirRanges) {
     Scroll(s.bar, s.code, s.position);
     EXPECT_EQ(Pos(s.bar), s.expected) << s.bar << " code " << s.code;
   }
-  EXPECT_EQ(desktop.dialogs[dialog].texts[kCustomizeSizeText], CustomizeSizeText(25, 6));
+  EXPECT_EQ(desktop.dialogs[dialog].shown[kCustomizeSizeText].text, CustomizeSizeText(25, 6));
 }
 
 TEST_F(CustomizeTest, OkTakesTheSizeAndStartsANewGame) {

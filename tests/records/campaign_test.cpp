@@ -56,19 +56,20 @@ TEST(CampaignRulesTest, AveragesAndMessages) {
 
 TEST(CampaignSettingsTest, ScrollBarsSetTheValuesAndOkReportsThem) {
   FakePlatform desktop;
-  CampaignState c;
+  DialogHandle open = 0;  // the dialog while it is open
   std::optional<CampaignChoice> chosen;
   bool cancelled = false;
-  OpenCampaignSettings(desktop, c, {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
-  const DialogHandle d = c.settingsDialog;
+  OpenCampaignSettings(desktop, open,
+                       {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
+  const DialogHandle d = open;
   ASSERT_NE(d, 0);
   EXPECT_TRUE(desktop.dialogs[d].visible);
-  EXPECT_EQ(desktop.dialogs[d].scrollRange[1024], std::make_pair(0, 100));
-  EXPECT_EQ(desktop.dialogs[d].scrollRange[1025], std::make_pair(5, 150));
-  EXPECT_EQ(desktop.dialogs[d].scrollRange[1054], std::make_pair(0, 30000));
-  EXPECT_EQ(desktop.dialogs[d].texts[1036], "5");
-  EXPECT_EQ(desktop.dialogs[d].texts[1037], "10");
-  EXPECT_EQ(desktop.dialogs[d].texts[1051], "0");
+  EXPECT_EQ(desktop.dialogs[d].Range(1024), std::make_pair(0, 100));
+  EXPECT_EQ(desktop.dialogs[d].Range(1025), std::make_pair(5, 150));
+  EXPECT_EQ(desktop.dialogs[d].Range(1054), std::make_pair(0, 30000));
+  EXPECT_EQ(desktop.dialogs[d].shown[1036].text, "5");
+  EXPECT_EQ(desktop.dialogs[d].shown[1037].text, "10");
+  EXPECT_EQ(desktop.dialogs[d].shown[1051].text, "0");
 
   const auto scroll = [&](int bar, int code, int position = 0) {
     desktop.SendDialogEvent(d, {DialogEventKind::Scroll, bar, code, position});
@@ -87,27 +88,28 @@ TEST(CampaignSettingsTest, ScrollBarsSetTheValuesAndOkReportsThem) {
   };
   for (const Step& s : steps) {
     scroll(s.bar, s.code, s.position);
-    EXPECT_EQ(desktop.dialogs[d].scrollPos[s.bar], s.expected) << s.bar << " " << s.code;
-    EXPECT_EQ(desktop.dialogs[d].texts[s.box], std::to_string(s.expected));
+    EXPECT_EQ(desktop.dialogs[d].shown[s.bar].number, s.expected) << s.bar << " " << s.code;
+    EXPECT_EQ(desktop.dialogs[d].shown[s.box].text, std::to_string(s.expected));
   }
-  desktop.dialogs[d].texts[1036] = "42";  // typed text is never read
+  desktop.dialogs[d].values[1036].text = "42";  // typed text is never read
   desktop.SendDialogEvent(d, {DialogEventKind::Command, 1});
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->cap, 99);
   EXPECT_EQ(chosen->stageCount, 6);
   EXPECT_EQ(chosen->seed, 777);
   EXPECT_FALSE(cancelled);
-  EXPECT_EQ(c.settingsDialog, 0);
+  EXPECT_EQ(open, 0);
   EXPECT_TRUE(desktop.dialogs[d].destroyed);
 
   // It always opens at the start values; Cancel reports nothing chosen.
   chosen.reset();
-  OpenCampaignSettings(desktop, c, {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
-  EXPECT_EQ(desktop.dialogs[c.settingsDialog].scrollPos[1024], 5);
-  desktop.SendDialogEvent(c.settingsDialog, {DialogEventKind::Command, 2});
+  OpenCampaignSettings(desktop, open,
+                       {[&](const CampaignChoice& v) { chosen = v; }, [&] { cancelled = true; }});
+  EXPECT_EQ(desktop.dialogs[open].shown[1024].number, 5);
+  desktop.SendDialogEvent(open, {DialogEventKind::Command, 2});
   EXPECT_TRUE(cancelled);
   EXPECT_FALSE(chosen.has_value());
-  EXPECT_EQ(c.settingsDialog, 0);
+  EXPECT_EQ(open, 0);
 }
 
 }  // namespace

@@ -81,23 +81,22 @@ TEST(GameNumberTest, RegisteredLinesComeBackWholeFromTheSettingsFile) {
 class SelectGameTest : public ::testing::Test {
  protected:
   SelectGameTest() {
-    CreateSelectGameWindow(
+    d = CreateSelectGameWindow(
         desktop, numbers,
         {[this](std::int32_t n) { played.push_back(n); }, [] { return std::string("16x12(5)"); }});
-    d = numbers.window;
   }
-  std::vector<std::string>& Combo() { return desktop.dialogs[d].lists[1009]; }
-  std::vector<std::string>& Registered() { return desktop.dialogs[d].lists[1027]; }
+  std::vector<std::string>& Combo() { return desktop.dialogs[d].shown[1009].lines; }
+  std::vector<std::string>& Registered() { return desktop.dialogs[d].shown[1027].lines; }
   void Command(int id) { desktop.SendDialogEvent(d, {DialogEventKind::Command, id}); }
   // The comment dialog's answer.
   void Comment(std::string text) {
     desktop.modalScripts.push_back([this, text](DialogHandle c) {
-      comments.push_back(desktop.dialogs[c].texts[1036]);
-      EXPECT_EQ(desktop.dialogs[c].focus, 1036);
+      comments.push_back(desktop.dialogs[c].shown[1036].text);
+      EXPECT_EQ(desktop.dialogs[c].shown.focus, 1036);
       EXPECT_EQ(desktop.dialogs[c].templateId, 157);
       desktop.SendDialogEvent(c, {DialogEventKind::Close});  // only OK closes it
       EXPECT_FALSE(desktop.dialogs[c].destroyed);
-      desktop.dialogs[c].texts[1036] = text;
+      desktop.dialogs[c].values[1036].text = text;
       desktop.SendDialogEvent(c, {DialogEventKind::Command, 1});
     });
   }
@@ -112,39 +111,39 @@ class SelectGameTest : public ::testing::Test {
 TEST_F(SelectGameTest, ElevenRandomGamesLeaveTheTenNewest) {
   ASSERT_NE(d, 0);
   EXPECT_FALSE(desktop.dialogs[d].visible);
-  for (int n = 1; n <= 11; ++n) AddRecentGameNumber(desktop, numbers, n * 100);
+  for (int n = 1; n <= 11; ++n) AddRecentGameNumber(desktop, d, n * 100);
   const std::vector<std::string> expected = {"1100", "1000", "900", "800", "700",
                                              "600",  "500",  "400", "300", "200"};
-  EXPECT_EQ(numbers.recent, expected);
   EXPECT_EQ(Combo(), expected);
-  EXPECT_EQ(desktop.dialogs[d].texts[1009], "1100");
+  EXPECT_EQ(desktop.dialogs[d].shown[1009].selection, 0);
+  EXPECT_EQ(desktop.dialogs[d].shown[1009].text, "1100");
 }
 
 TEST_F(SelectGameTest, OkPlaysTheTypedNumberAndHides) {
   desktop.window = {40, 50, 562, 550};
   desktop.clientHeight = 455;
-  ShowSelectGame(desktop, numbers);
+  ShowSelectGame(desktop, d);
   EXPECT_TRUE(desktop.dialogs[d].visible);
   EXPECT_EQ(desktop.dialogs[d].rect.left, 40);
   EXPECT_EQ(desktop.dialogs[d].rect.top, 550 - 455 - 2);
 
-  desktop.dialogs[d].texts[1009] = "-42";
+  desktop.dialogs[d].values[1009].text = "-42";
   Command(1);
   EXPECT_EQ(played, std::vector<std::int32_t>{-42});
   EXPECT_FALSE(desktop.dialogs[d].visible);
-  EXPECT_TRUE(numbers.recent.empty());  // a chosen number is no recent one
+  EXPECT_TRUE(Combo().empty());  // a chosen number is no recent one
 
-  ShowSelectGame(desktop, numbers);
+  ShowSelectGame(desktop, d);
   Command(2);
   EXPECT_FALSE(desktop.dialogs[d].visible);
   EXPECT_EQ(played.size(), 1u);
 }
 
 TEST_F(SelectGameTest, RegisterDoubleClickAndDelete) {
-  desktop.dialogs[d].texts[1009] = "12345";
+  desktop.dialogs[d].values[1009].text = "12345";
   Comment("my board");
   Command(1056);
-  desktop.dialogs[d].texts[1009] = "12345678901234567890";
+  desktop.dialogs[d].values[1009].text = "12345678901234567890";
   Comment("");  // emptied: the configuration becomes the comment
   Command(1056);
   EXPECT_EQ(comments, (std::vector<std::string>{"16x12(5)", "16x12(5)"}));
@@ -154,12 +153,12 @@ TEST_F(SelectGameTest, RegisterDoubleClickAndDelete) {
 
   // A double-click takes the number column back into the edit field; the window stays.
   desktop.dialogs[d].visible = true;
-  desktop.ListSelect(d, 1027, 0);
+  desktop.dialogs[d].values[1027].selection = 0;
   desktop.SendDialogEvent(d, {DialogEventKind::DoubleClick, 1027});
-  EXPECT_EQ(desktop.dialogs[d].texts[1009], "123456789012345");
-  EXPECT_EQ(desktop.ListSelection(d, 1027), -1);
+  EXPECT_EQ(desktop.dialogs[d].shown[1009].text, "123456789012345");
+  EXPECT_EQ(desktop.dialogs[d].shown[1027].selection, -1);
   EXPECT_TRUE(desktop.dialogs[d].visible);
-  desktop.ListSelect(d, 1027, 1);
+  desktop.dialogs[d].values[1027].selection = 1;
   desktop.SendDialogEvent(d, {DialogEventKind::DoubleClick, 1027});
   Command(1);
   EXPECT_EQ(played, std::vector<std::int32_t>{12345});  // the padding does no harm
@@ -167,14 +166,14 @@ TEST_F(SelectGameTest, RegisterDoubleClickAndDelete) {
   // Delete without a selection changes nothing; with one, that line goes.
   Command(1063);
   EXPECT_EQ(numbers.registered.size(), 2u);
-  desktop.ListSelect(d, 1027, 1);
+  desktop.dialogs[d].values[1027].selection = 1;
   Command(1063);
   EXPECT_EQ(numbers.registered, std::vector<std::string>{lines[0]});
   EXPECT_EQ(Registered(), std::vector<std::string>{lines[0]});
 }
 
 TEST_F(SelectGameTest, CommentsAreKeptAsCodePage932AndShownAsUtf8) {
-  desktop.dialogs[d].texts[1009] = "7";
+  desktop.dialogs[d].values[1009].text = "7";
   Comment("ソ☃");  // the snowman has no code page 932 form
   Command(1056);
   EXPECT_EQ(numbers.registered[0], "7              \t\x83\x5c?");
@@ -183,7 +182,7 @@ TEST_F(SelectGameTest, CommentsAreKeptAsCodePage932AndShownAsUtf8) {
   // Restored lines with bytes that are no code page 932 are shown with a replacement mark and
   // kept as they were.
   numbers.registered.push_back("8              \t\x80\xff");
-  FillSelectGameLists(desktop, numbers);
+  FillSelectGameLists(desktop, d, numbers);
   EXPECT_EQ(Registered()[1], "8              \t\xef\xbf\xbd\xef\xbf\xbd");
   EXPECT_EQ(numbers.registered[1], "8              \t\x80\xff");
 }

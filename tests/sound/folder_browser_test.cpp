@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "sound/folder_listing.h"
 #include "support/fake_platform.h"
@@ -32,10 +33,29 @@ class FolderBrowserTest : public ::testing::Test {
     result = "unset";
     return BrowseFolder(platform, drives, soundFolder, result);
   }
-  TreeItem Item(const std::vector<std::string>& path) const {
+  // The tree of the newest browser, as it was last shown.
+  const ControlValue& View() {
+    DialogHandle newest = 0;
+    for (const auto& [handle, dialog] : platform.dialogs)
+      if (dialog.templateId == 108) newest = handle;
+    return platform.dialogs[newest].shown[1003];
+  }
+  TreeItem Item(const std::vector<std::string>& path) {
     TreeItem at = 0;
-    for (const std::string& text : path) at = view.Find(at, text);
+    for (const std::string& text : path) at = FindTreeItem(View(), at, text);
     return at;
+  }
+  const TreeNode& Node(const std::vector<std::string>& path) {
+    static const TreeNode kNone;
+    const TreeNode* node = View().Item(Item(path));
+    return node ? *node : kNone;
+  }
+  std::vector<std::string> Children(TreeItem parent) { return TreeChildren(View(), parent); }
+  // The levels read: the items that have children shown, the top level included.
+  int Levels() {
+    std::set<TreeItem> parents;
+    for (const TreeNode& node : View().items) parents.insert(node.parent);
+    return static_cast<int>(parents.size());
   }
   void Player(DialogHandle d, DialogEventKind kind, TreeItem item = 0, int control = 1003) {
     platform.SendDialogEvent(d, {kind, control, 0, item});
@@ -43,31 +63,30 @@ class FolderBrowserTest : public ::testing::Test {
 
   TempTree tree, other;
   FakePlatform platform;
-  FakeTree& view = platform.tree;
   std::vector<Drive> drives{{tree.Root(), DriveKind::Fixed}, {other.Root(), DriveKind::CdRom}};
   std::string result;
 };
 
 TEST_F(FolderBrowserTest, OpensThePathToTheSoundFolderReadingOnlyTheLevelsOnIt) {
   const std::string root = tree.Root();
-  int seenAdds = 0;
+  int seenLevels = 0;
   Browse(root + "game/SOUNDS/deep/", [&](DialogHandle) {
     // Drives, the drive's level, game's level, SOUNDS' level and deep's level: no more.
-    seenAdds = view.adds;
-    EXPECT_EQ(view.Children(0), (std::vector<std::string>{root, other.Root()}));
-    EXPECT_EQ(view.Children(Item({root})), (std::vector<std::string>{"empty", "game"}));
+    seenLevels = Levels();
+    EXPECT_EQ(Children(0), (std::vector<std::string>{root, other.Root()}));
+    EXPECT_EQ(Children(Item({root})), (std::vector<std::string>{"empty", "game"}));
     // Sorted without regard to case; hidden folders, links and files left out.
-    EXPECT_EQ(view.Children(Item({root, "game"})), (std::vector<std::string>{"Beta", "SOUND", "SOUNDS"}));
+    EXPECT_EQ(Children(Item({root, "game"})), (std::vector<std::string>{"Beta", "SOUND", "SOUNDS"}));
     // SOUNDS, not SOUND: each compared name carries its slash.
-    EXPECT_EQ(view.selection, Item({root, "game", "SOUNDS", "deep"}));
-    EXPECT_TRUE(view.items[Item({root, "game", "SOUNDS"})].expanded);
-    EXPECT_EQ(view.Children(Item({root, "game", "SOUNDS", "deep"})), std::vector<std::string>{"deeper"});
+    EXPECT_EQ(View().selectedItem, Item({root, "game", "SOUNDS", "deep"}));
+    EXPECT_TRUE(Node({root, "game", "SOUNDS"}).expanded);
+    EXPECT_EQ(Children(Item({root, "game", "SOUNDS", "deep"})), std::vector<std::string>{"deeper"});
     // Not read: siblings off the path and the other drive.
-    EXPECT_TRUE(view.Children(Item({root, "game", "Beta"})).empty());
-    EXPECT_TRUE(view.items[Item({root, "game", "Beta"})].expandable);
-    EXPECT_TRUE(view.Children(Item({other.Root()})).empty());
+    EXPECT_TRUE(Children(Item({root, "game", "Beta"})).empty());
+    EXPECT_TRUE(Node({root, "game", "Beta"}).expandable);
+    EXPECT_TRUE(Children(Item({other.Root()})).empty());
   });
-  EXPECT_EQ(seenAdds, 5);
+  EXPECT_EQ(seenLevels, 5);
 }
 
 TEST_F(FolderBrowserTest, OpeningAndSelectingReadOneLevelOnce) {
@@ -75,16 +94,16 @@ TEST_F(FolderBrowserTest, OpeningAndSelectingReadOneLevelOnce) {
   Browse(root + "game/", [&](DialogHandle d) {
     const TreeItem empty = Item({root, "empty"});
     Player(d, DialogEventKind::Expand, empty);
-    EXPECT_FALSE(view.items[empty].expandable);  // read and found without folders
+    EXPECT_FALSE(Node({root, "empty"}).expandable);  // read and found without folders
     const TreeItem beta = Item({root, "game", "Beta"});
-    const int adds = view.adds;
+    const std::size_t items = View().items.size();
     Player(d, DialogEventKind::Expand, beta);
     Player(d, DialogEventKind::Expand, beta);
-    EXPECT_EQ(view.adds, adds);  // Beta holds no folder; nothing added twice
+    EXPECT_EQ(View().items.size(), items);  // Beta holds no folder; nothing added twice
     // Selecting a drive not read yet reads its first level.
     Player(d, DialogEventKind::SelChange, Item({other.Root()}));
-    EXPECT_EQ(view.Children(Item({other.Root()})), std::vector<std::string>{"x"});
-    EXPECT_TRUE(view.Children(Item({other.Root(), "x"})).empty());
+    EXPECT_EQ(Children(Item({other.Root()})), std::vector<std::string>{"x"});
+    EXPECT_TRUE(Children(Item({other.Root(), "x"})).empty());
     // Events of other controls and unknown items change nothing.
     Player(d, DialogEventKind::Expand, 9999);
     Player(d, DialogEventKind::SelChange, Item({root}), 1);
@@ -110,7 +129,6 @@ TEST_F(FolderBrowserTest, EachEndingAnswersItsFolder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view = FakeTree{};
     const int code = Browse(start, [&](DialogHandle d) {
       if (!c.pick.empty()) Player(d, DialogEventKind::SelChange, Item(c.pick));
       if (c.button == 0)
@@ -125,7 +143,7 @@ TEST_F(FolderBrowserTest, EachEndingAnswersItsFolder) {
 
 TEST_F(FolderBrowserTest, AFolderOnNoDriveOpensNothingAndOkWaits) {
   Browse("/nowhere/at/all/", [&](DialogHandle d) {
-    EXPECT_EQ(view.selection, 0);
+    EXPECT_EQ(View().selectedItem, 0);
     Player(d, DialogEventKind::Command, 0, 1);  // nothing chosen: the dialog stays
     EXPECT_FALSE(platform.dialogs[d].destroyed);
   });
@@ -134,11 +152,11 @@ TEST_F(FolderBrowserTest, AFolderOnNoDriveOpensNothingAndOkWaits) {
 
 TEST_F(FolderBrowserTest, DrivesAndFoldersCarryTheirPictures) {
   Browse(tree.Root() + "game/", nullptr);
-  EXPECT_EQ(view.images.width, 8 * 16);
-  EXPECT_EQ(view.images.height, 16);
-  const FakeTreeItem& fixed = view.items[Item({tree.Root()})];
-  const FakeTreeItem& cd = view.items[Item({other.Root()})];
-  const FakeTreeItem& folder = view.items[Item({tree.Root(), "game"})];
+  EXPECT_EQ(View().images.width, 8 * 16);
+  EXPECT_EQ(View().images.height, 16);
+  const TreeNode& fixed = Node({tree.Root()});
+  const TreeNode& cd = Node({other.Root()});
+  const TreeNode& folder = Node({tree.Root(), "game"});
   EXPECT_EQ(std::pair(fixed.image, fixed.selectedImage), std::pair(4, 5));
   EXPECT_EQ(std::pair(cd.image, cd.selectedImage), std::pair(6, 6));
   EXPECT_EQ(std::pair(folder.image, folder.selectedImage), std::pair(0, 1));
@@ -146,7 +164,7 @@ TEST_F(FolderBrowserTest, DrivesAndFoldersCarryTheirPictures) {
   for (int i = 0; i < 8; ++i) {
     bool drawn = false;
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) drawn |= view.images.At(i * 16 + x, y) != 0;
+      for (int x = 0; x < 16; ++x) drawn |= View().images.At(i * 16 + x, y) != 0;
     EXPECT_TRUE(drawn) << i;
   }
 }

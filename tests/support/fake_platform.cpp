@@ -7,8 +7,31 @@ namespace kotari {
 void FakePlatform::SendDialogEvent(DialogHandle dialog, const DialogEvent& event) {
   auto it = dialogs.find(dialog);
   if (it == dialogs.end() || it->second.destroyed || !it->second.handler) return;
-  DialogHandler handler = it->second.handler;  // the handler may destroy the dialog
+  FakeDialog& d = it->second;
+  if (auto control = d.values.controls.find(event.control);
+      control != d.values.controls.end() && control->second.kind == ControlKind::TreeView) {
+    ControlValue& tree = control->second;
+    if (TreeNode* item = tree.Item(event.position)) {
+      if (event.kind == DialogEventKind::SelChange) tree.selectedItem = item->id;
+      if (event.kind == DialogEventKind::Expand) item->expanded = true;
+    }
+  }
+  DialogHandler handler = d.handler;  // the handler may destroy the dialog
   handler(dialog, event);
+  d.shown = d.values;
+}
+
+DialogValues& FakePlatform::Values(DialogHandle dialog) {
+  auto it = dialogs.find(dialog);
+  if (it == dialogs.end()) return scratch_ = DialogValues{};
+  return it->second.values;
+}
+
+void FakePlatform::UpdateDialog(DialogHandle dialog) {
+  auto it = dialogs.find(dialog);
+  if (it == dialogs.end()) return;
+  ++it->second.updates;
+  it->second.shown = it->second.values;
 }
 
 DialogHandle FakePlatform::FindDialog(int templateId) const {
@@ -32,6 +55,16 @@ void FakePlatform::CreateToolBar(const Surface& images, std::span<const ToolButt
     if (b.command != 0) toolButtonEnabled[b.command] = true;
 }
 
+void FakePlatform::MirrorBars(const BarValues& bars) {
+  toolBarVisible = bars.toolBarVisible;
+  for (const auto& [command, enabled] : bars.toolButtonEnabled) toolButtonEnabled[command] = enabled;
+  moveCounterPlace = bars.moveCounter;
+  moveCounterText = bars.moveCounterText;
+  scoreBarVisible = bars.scoreBarVisible;
+  scoreBarParts = bars.scoreBarParts;
+  scoreBarTexts = bars.scoreBarTexts;
+}
+
 MessageBoxAnswer FakePlatform::ShowMessageBox(const std::string& text, const std::string& title,
                                               MessageBoxKind kind) {
   messageBoxes.push_back({text, title, kind});
@@ -47,6 +80,7 @@ DialogHandle FakePlatform::CreateModelessDialog(const DialogTemplate& dialog, Di
   FakeDialog& d = dialogs[handle];
   d.templateId = dialog.id;
   d.handler = std::move(handler);
+  d.values = d.shown = ValuesOf(dialog);
   SendDialogEvent(handle, {DialogEventKind::Init});
   return handle;
 }
@@ -58,6 +92,7 @@ int FakePlatform::RunModalDialog(const DialogTemplate& dialog, DialogHandler han
   d.modal = true;
   d.visible = true;
   d.handler = std::move(handler);
+  d.values = d.shown = ValuesOf(dialog);
   SendDialogEvent(handle, {DialogEventKind::Init});
   if (!modalScripts.empty()) {
     auto script = std::move(modalScripts.front());
@@ -89,41 +124,6 @@ void FakePlatform::MoveDialog(DialogHandle dialog, int x, int y) {
   r = {x, y, x + w, y + h};
 }
 
-void FakePlatform::ListReset(DialogHandle dialog, int control) {
-  dialogs[dialog].lists[control].clear();
-  dialogs[dialog].listSelection[control] = -1;
-}
-int FakePlatform::ListAdd(DialogHandle dialog, int control, const std::string& text) {
-  auto& list = dialogs[dialog].lists[control];
-  list.push_back(text);
-  return static_cast<int>(list.size()) - 1;
-}
-void FakePlatform::ListInsert(DialogHandle dialog, int control, int index, const std::string& text) {
-  auto& list = dialogs[dialog].lists[control];
-  if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
-  list.insert(list.begin() + index, text);
-}
-void FakePlatform::ListDelete(DialogHandle dialog, int control, int index) {
-  auto& list = dialogs[dialog].lists[control];
-  if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
-}
-int FakePlatform::ListCount(DialogHandle dialog, int control) {
-  return static_cast<int>(dialogs[dialog].lists[control].size());
-}
-int FakePlatform::ListSelection(DialogHandle dialog, int control) {
-  auto& sel = dialogs[dialog].listSelection;
-  auto it = sel.find(control);
-  return it == sel.end() ? -1 : it->second;
-}
-void FakePlatform::ListSelect(DialogHandle dialog, int control, int index) {
-  dialogs[dialog].listSelection[control] = index;
-}
-std::string FakePlatform::ListText(DialogHandle dialog, int control, int index) {
-  auto& list = dialogs[dialog].lists[control];
-  if (index < 0 || index >= static_cast<int>(list.size())) return {};
-  return list[index];
-}
-
 static bool AnswerFileDialog(std::deque<std::string>& answers, FileDialogState& state,
                              std::vector<FileDialogState>& shown) {
   shown.push_back(state);
@@ -142,25 +142,17 @@ bool FakePlatform::ShowSaveFileDialog(FileDialogState& state) {
   return AnswerFileDialog(saveFileAnswers, state, fileDialogsShown);
 }
 
-std::vector<std::string> FakeTree::Children(TreeItem parent) const {
+std::vector<std::string> TreeChildren(const ControlValue& tree, TreeItem parent) {
   std::vector<std::string> texts;
-  for (TreeItem id : order)
-    if (items.at(id).parent == parent) texts.push_back(items.at(id).text);
+  for (const TreeNode& item : tree.items)
+    if (item.parent == parent) texts.push_back(item.text);
   return texts;
 }
 
-TreeItem FakeTree::Find(TreeItem parent, const std::string& text) const {
-  for (TreeItem id : order)
-    if (items.at(id).parent == parent && items.at(id).text == text) return id;
+TreeItem FindTreeItem(const ControlValue& tree, TreeItem parent, const std::string& text) {
+  for (const TreeNode& item : tree.items)
+    if (item.parent == parent && item.text == text) return item.id;
   return 0;
-}
-
-void FakePlatform::TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> defs) {
-  ++tree.adds;
-  for (const TreeItemDef& d : defs) {
-    tree.items[d.id] = {parent, d.text, d.image, d.selectedImage, d.expandable, false};
-    tree.order.push_back(d.id);
-  }
 }
 
 bool FakePlatform::MusicOpen(const std::string& path) {

@@ -20,14 +20,15 @@ struct FakeDialog {
   bool destroyed = false;
   DialogHandler handler;
   Rect rect{100, 100, 300, 200};
-  std::map<int, std::string> texts;
-  std::map<int, std::pair<int, int>> scrollRange;
-  std::map<int, int> scrollPos;
-  std::map<int, std::vector<std::string>> lists;
-  std::map<int, int> listSelection;
-  std::map<int, std::vector<int>> tabStops;
-  std::map<int, bool> hidden;  // controls hidden by ShowControl
-  int focus = 0;               // control given the focus
+  DialogValues values;  // the handler's model; a test types into it as the player
+  DialogValues shown;   // what the player sees: the values as last shown
+  int updates = 0;      // UpdateDialog calls
+
+  bool Hidden(int id) const { return shown.Find(id) && !shown.Find(id)->visible; }
+  std::pair<int, int> Range(int id) const {
+    const ControlValue* v = shown.Find(id);
+    return v ? std::pair{v->range.minimum, v->range.maximum} : std::pair{0, 0};
+  }
 };
 
 struct FakeMessageBox {
@@ -36,26 +37,9 @@ struct FakeMessageBox {
   MessageBoxKind kind;
 };
 
-// The items a tree view holds, as the system added them.
-struct FakeTreeItem {
-  TreeItem parent = 0;
-  std::string text;
-  int image = -1, selectedImage = -1;
-  bool expandable = false;
-  bool expanded = false;
-};
-
-struct FakeTree {
-  std::map<TreeItem, FakeTreeItem> items;
-  std::vector<TreeItem> order;  // in the order added
-  TreeItem selection = 0;
-  Surface images;
-  int adds = 0;  // TreeAdd calls
-
-  // The texts under `parent`, in order; the first item of that text under `parent`, or 0.
-  std::vector<std::string> Children(TreeItem parent) const;
-  TreeItem Find(TreeItem parent, const std::string& text) const;
-};
+// A tree view's texts under `parent`, in order; the first item of that text under it, or 0.
+std::vector<std::string> TreeChildren(const ControlValue& tree, TreeItem parent);
+TreeItem FindTreeItem(const ControlValue& tree, TreeItem parent, const std::string& text);
 
 class FakePlatform : public NullPlatform {
  public:
@@ -99,14 +83,14 @@ class FakePlatform : public NullPlatform {
   int repaintRequests = 0;
   std::vector<std::string> helpShown;
   std::vector<std::string> wavesPlayed;
-  FakeTree tree;
   bool musicOpens = true, musicPlays = true;
   MusicMode musicMode = MusicMode::Closed;
   std::vector<std::string> musicCalls;
   std::vector<FileDialogState> fileDialogsShown;
   int quitCode = -1;
 
-  // Sends an event to a dialog's handler, as the real dialog would.
+  // Sends an event to a dialog's handler, as the real dialog would: a tree view's selection
+  // or opened item goes into the values first, and what the handler changed is shown after.
   void SendDialogEvent(DialogHandle dialog, const DialogEvent& event);
   // The newest dialog built from that template, or 0.
   DialogHandle FindDialog(int templateId) const;
@@ -130,19 +114,11 @@ class FakePlatform : public NullPlatform {
   }
 
   void CreateToolBar(const Surface& images, std::span<const ToolButtonDef> buttons) override;
-  void ShowToolBar(bool visible) override { toolBarVisible = visible; }
-  bool IsToolBarVisible() override { return toolBarVisible; }
   int ToolBarHeight() override { return toolBarHeight; }
-  void EnableToolButton(int command, bool on) override { toolButtonEnabled[command] = on; }
-  void PlaceMoveCounter(int x, int y, int w, int h) override { moveCounterPlace = {x, y, x + w, y + h}; }
-  void SetMoveCounterText(const std::string& text) override { moveCounterText = text; }
   int MenuBarHeight() override { return menuBarHeight; }
-
-  void ShowScoreBar(bool visible) override { scoreBarVisible = visible; }
-  bool IsScoreBarVisible() override { return scoreBarVisible; }
   int ScoreBarHeight() override { return scoreBarHeight; }
-  void SetScoreBarParts(const std::array<int, 7>& edges) override { scoreBarParts = edges; }
-  void SetScoreBarText(int part, const std::string& text) override { scoreBarTexts.at(part) = text; }
+  // What the bars show, copied from the game's values on each mirror.
+  void MirrorBars(const BarValues& bars) override;
 
   void StartTimer(int intervalMs) override {
     timerRunning = true;
@@ -166,45 +142,12 @@ class FakePlatform : public NullPlatform {
   Rect DialogRect(DialogHandle dialog) override { return dialogs[dialog].rect; }
   void MoveDialog(DialogHandle dialog, int x, int y) override;
 
-  void SetControlText(DialogHandle dialog, int control, const std::string& text) override {
-    dialogs[dialog].texts[control] = text;
-  }
-  std::string GetControlText(DialogHandle dialog, int control) override {
-    return dialogs[dialog].texts[control];
-  }
-  void SetScrollRange(DialogHandle dialog, int control, int minimum, int maximum) override {
-    dialogs[dialog].scrollRange[control] = {minimum, maximum};
-  }
-  void SetScrollPos(DialogHandle dialog, int control, int position) override {
-    dialogs[dialog].scrollPos[control] = position;
-  }
-  int GetScrollPos(DialogHandle dialog, int control) override { return dialogs[dialog].scrollPos[control]; }
-  void ListReset(DialogHandle dialog, int control) override;
-  int ListAdd(DialogHandle dialog, int control, const std::string& text) override;
-  void ListInsert(DialogHandle dialog, int control, int index, const std::string& text) override;
-  void ListDelete(DialogHandle dialog, int control, int index) override;
-  int ListCount(DialogHandle dialog, int control) override;
-  int ListSelection(DialogHandle dialog, int control) override;
-  void ListSelect(DialogHandle dialog, int control, int index) override;
-  std::string ListText(DialogHandle dialog, int control, int index) override;
-  void ListSetTabStops(DialogHandle dialog, int control, std::span<const int> stops) override {
-    dialogs[dialog].tabStops[control].assign(stops.begin(), stops.end());
-  }
-  void ShowControl(DialogHandle dialog, int control, bool visible) override {
-    dialogs[dialog].hidden[control] = !visible;
-  }
-  void FocusControl(DialogHandle dialog, int control) override { dialogs[dialog].focus = control; }
+  DialogValues& Values(DialogHandle dialog) override;
+  void UpdateDialog(DialogHandle dialog) override;
 
   bool ShowOpenFileDialog(FileDialogState& state) override;
   bool ShowSaveFileDialog(FileDialogState& state) override;
   void ShowHelp(const std::string& path) override { helpShown.push_back(path); }
-  void TreeSetImages(DialogHandle, int, const Surface& strip) override { tree.images = strip; }
-  void TreeAdd(DialogHandle, int, TreeItem parent, std::span<const TreeItemDef> items) override;
-  void TreeSetExpandable(DialogHandle, int, TreeItem item, bool on) override {
-    tree.items[item].expandable = on;
-  }
-  void TreeExpand(DialogHandle, int, TreeItem item) override { tree.items[item].expanded = true; }
-  void TreeSelect(DialogHandle, int, TreeItem item) override { tree.selection = item; }
 
   bool PlayWave(const std::string& path) override {
     wavesPlayed.push_back(path);
@@ -223,6 +166,7 @@ class FakePlatform : public NullPlatform {
  private:
   DialogHandle nextDialog_ = 1;
   std::map<DialogHandle, int> modalResults_;
+  DialogValues scratch_;
 };
 
 }  // namespace kotari

@@ -21,6 +21,7 @@
 #include "qt/qt_platform.h"
 #include "qt/tab_stop_delegate.h"
 #include "qt/template_dialog.h"
+#include "qt/tree_view_control.h"
 #include "ui_support.h"
 
 namespace kotari {
@@ -43,10 +44,15 @@ constexpr ControlDef kControls[] = {
 };
 constexpr DialogTemplate kTestDialog{900, "Test-Dialog", "ＭＳ Ｐゴシック", 9, 160, 100, kControls};
 
+// Every event with the values the handler saw with it.
 struct Recorder {
   std::vector<DialogEvent> events;
-  DialogHandler Handler() {
-    return [this](DialogHandle, const DialogEvent& e) { events.push_back(e); };
+  std::vector<DialogValues> values;
+  DialogHandler Handler(GameDialogs& dialogs) {
+    return [this, &dialogs](DialogHandle h, const DialogEvent& e) {
+      events.push_back(e);
+      values.push_back(dialogs.Values(h));
+    };
   }
   int Count(DialogEventKind kind, int control) const {
     int n = 0;
@@ -60,7 +66,7 @@ class DialogBuilderTest : public ::testing::Test {
   void SetUp() override {
     uitest::App();
     platform = std::make_unique<qt::QtPlatform>();
-    handle = platform->CreateModelessDialog(kTestDialog, recorder.Handler());
+    handle = platform->CreateModelessDialog(kTestDialog, recorder.Handler(*platform));
     dialog = platform->Dialogs().Find(handle);
     ASSERT_NE(dialog, nullptr);
     platform->ShowDialog(handle, true);
@@ -69,6 +75,8 @@ class DialogBuilderTest : public ::testing::Test {
   T* Get(int id) {
     return qobject_cast<T*>(dialog->Control(id));
   }
+  DialogValues& Values() { return platform->Values(handle); }
+  void Update() { platform->UpdateDialog(handle); }
 
   Recorder recorder;
   std::unique_ptr<qt::QtPlatform> platform;
@@ -148,99 +156,133 @@ TEST_F(DialogBuilderTest, ButtonsCloseBoxAndEscapeReachTheHandler) {
   EXPECT_EQ(recorder.Count(DialogEventKind::Command, 2), 1);
 }
 
-TEST_F(DialogBuilderTest, EditsReportTypingButNotTheProgramsOwnText) {
+TEST_F(DialogBuilderTest, EditsShowTheValuesAndTypingIsInThemBeforeTheEvent) {
   QLineEdit* edit = Get<QLineEdit>(1020);
-  platform->SetControlText(handle, 1020, "set by program");
+  EXPECT_EQ(Values()[1021].text, "fixed");  // from the template
+  Values()[1020].text = "set by program";
+  Update();
   EXPECT_EQ(recorder.Count(DialogEventKind::EditChange, 1020), 0);
-  EXPECT_EQ(platform->GetControlText(handle, 1020), "set by program");
+  EXPECT_EQ(edit->text(), QStringLiteral("set by program"));
 
+  // A value set and not yet shown stays what the handler made it while the player types.
+  Values()[1021].text = "日本語のテキスト";
   edit->clear();
   edit->setFocus();
   QTest::keyClicks(edit, "AbC");
   EXPECT_EQ(recorder.Count(DialogEventKind::EditChange, 1020), 3);
-  EXPECT_EQ(platform->GetControlText(handle, 1020), "abc");  // a lower-case field
+  EXPECT_EQ(recorder.values.back()[1020].text, "abc");  // a lower-case field
+  EXPECT_EQ(Values()[1020].text, "abc");
+  EXPECT_EQ(recorder.values.back()[1021].text, "日本語のテキスト");
+  EXPECT_EQ(uitest::ShownText(Get<QLineEdit>(1021)), "日本語のテキスト");  // shown after the event
 
-  platform->SetControlText(handle, 1021, "日本語のテキスト");
-  EXPECT_EQ(platform->GetControlText(handle, 1021), "日本語のテキスト");
   // Unknown controls are ignored, not crashed on.
-  platform->SetControlText(handle, 4242, "x");
-  EXPECT_EQ(platform->GetControlText(handle, 4242), "");
+  Values()[4242].text = "x";
+  Update();
 }
 
-TEST_F(DialogBuilderTest, ListBoxKeepsSortOrderAndReportsOnlyUserSelection) {
-  for (const char* text : {"cherry", "apple", "banana"}) platform->ListAdd(handle, 1030, text);
-  EXPECT_EQ(platform->ListAdd(handle, 1030, "aardvark"), 0);  // the index where it landed
-  ASSERT_EQ(platform->ListCount(handle, 1030), 4);
-  EXPECT_EQ(platform->ListText(handle, 1030, 1), "apple");
-  EXPECT_EQ(platform->ListText(handle, 1030, 3), "cherry");
-  EXPECT_EQ(platform->ListText(handle, 1030, 9), "");
-
-  platform->ListSelect(handle, 1030, 2);
-  EXPECT_EQ(platform->ListSelection(handle, 1030), 2);
+TEST_F(DialogBuilderTest, ListShowsItsLinesAndReportsOnlyThePlayersSelection) {
+  QListWidget* list = Get<QListWidget>(1030);
+  // The lines stand in the order of the values; the game sorts a sorted list's lines itself.
+  Values()[1030].lines = {"cherry", "apple", "banana"};
+  Values()[1030].selection = 2;
+  Update();
+  ASSERT_EQ(uitest::ShownLineCount(list), 3);
+  EXPECT_EQ(uitest::ShownLine(list, 1), "apple");
+  EXPECT_EQ(uitest::ShownLine(list, 9), "");
+  EXPECT_EQ(uitest::ShownSelection(list), 2);
   EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1030), 0);
 
-  QListWidget* list = Get<QListWidget>(1030);
   const QRect first = list->visualItemRect(list->item(0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
   EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1030), 1);
-  EXPECT_EQ(platform->ListSelection(handle, 1030), 0);
+  EXPECT_EQ(recorder.values.back()[1030].selection, 0);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
   EXPECT_EQ(recorder.Count(DialogEventKind::DoubleClick, 1030), 1);
 
-  platform->ListDelete(handle, 1030, 0);
-  platform->ListDelete(handle, 1030, 99);
-  EXPECT_EQ(platform->ListCount(handle, 1030), 3);
-  platform->ListSelect(handle, 1030, -1);
-  EXPECT_EQ(platform->ListSelection(handle, 1030), -1);
-  platform->ListReset(handle, 1030);
-  EXPECT_EQ(platform->ListCount(handle, 1030), 0);
-
-  // Letter case does not count, in whatever order the lines come; equal lines keep theirs.
-  for (const char* text : {"Zed.wav", "b.WAV", "apple.wav", "B.wav", "Apple.wav"})
-    platform->ListAdd(handle, 1030, text);
-  std::vector<std::string> shown;
-  for (int i = 0; i < platform->ListCount(handle, 1030); ++i)
-    shown.push_back(platform->ListText(handle, 1030, i));
-  EXPECT_EQ(shown, (std::vector<std::string>{"Apple.wav", "apple.wav", "B.wav", "b.WAV", "Zed.wav"}));
-}
-
-// A second press of a delete button must not take a line nobody chose: deleting the selected
-// line leaves none selected, deleting another keeps the selection on its line.
-TEST_F(DialogBuilderTest, DeletingTheSelectedLineLeavesNoneSelected) {
-  for (const char* text : {"a", "b", "c", "d"}) platform->ListAdd(handle, 1030, text);
-  platform->ListSelect(handle, 1030, 1);
-  platform->ListDelete(handle, 1030, 1);
-  EXPECT_EQ(platform->ListSelection(handle, 1030), -1);
-  EXPECT_EQ(platform->ListCount(handle, 1030), 3);
-
-  platform->ListSelect(handle, 1030, 2);  // "d"
-  platform->ListDelete(handle, 1030, 0);
-  ASSERT_EQ(platform->ListSelection(handle, 1030), 1);
-  EXPECT_EQ(platform->ListText(handle, 1030, 1), "d");
-  EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1030), 0);
+  // A line rewritten in place keeps the selection; fewer lines show what the values say.
+  Values()[1030].lines[0] = "date";
+  Update();
+  EXPECT_EQ(uitest::ShownLine(list, 0), "date");
+  EXPECT_EQ(uitest::ShownSelection(list), 0);
+  Values()[1030].lines = {"c", "d"};
+  Values()[1030].selection = -1;
+  Update();
+  EXPECT_EQ(uitest::ShownLineCount(list), 2);
+  EXPECT_EQ(uitest::ShownSelection(list), -1);
+  Values()[1030].selection = 1;
+  Update();
+  EXPECT_EQ(uitest::ShownSelection(list), 1);
+  Values()[1030].lines.clear();
+  Update();
+  EXPECT_EQ(uitest::ShownLineCount(list), 0);
+  EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1030), 1);
 }
 
 TEST_F(DialogBuilderTest, ComboBoxListAndEditField) {
-  platform->ListAdd(handle, 1031, "one");
-  platform->ListAdd(handle, 1031, "three");
-  platform->ListInsert(handle, 1031, 1, "two");
-  EXPECT_EQ(platform->ListText(handle, 1031, 1), "two");
-  platform->SetControlText(handle, 1031, "typed");
-  EXPECT_EQ(platform->GetControlText(handle, 1031), "typed");
-  platform->ListSelect(handle, 1031, 2);
-  EXPECT_EQ(platform->GetControlText(handle, 1031), "three");
+  QComboBox* combo = Get<QComboBox>(1031);
+  ControlValue& box = Values()[1031];
+  box.lines = {"one", "two", "three"};
+  box.text = "typed";
+  Update();
+  EXPECT_EQ(uitest::ShownLine(combo, 1), "two");
+  EXPECT_EQ(uitest::ShownText(combo), "typed");
+  box.selection = 2;
+  box.text = "three";
+  Update();
+  EXPECT_EQ(uitest::ShownSelection(combo), 2);
+  EXPECT_EQ(uitest::ShownText(combo), "three");
   EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1031), 0);
-  Get<QComboBox>(1031)->lineEdit()->setFocus();
-  QTest::keyClicks(Get<QComboBox>(1031)->lineEdit(), "x");
+
+  combo->lineEdit()->setFocus();
+  combo->lineEdit()->end(false);
+  QTest::keyClicks(combo->lineEdit(), "x");
   EXPECT_EQ(recorder.Count(DialogEventKind::EditChange, 1031), 1);
-  emit Get<QComboBox>(1031)->activated(0);
+  EXPECT_EQ(recorder.values.back()[1031].text, "threex");
+  combo->setCurrentIndex(0);  // the player's choice from the list
+  emit combo->activated(0);
   EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1031), 1);
+  EXPECT_EQ(recorder.values.back()[1031].selection, 0);
+  EXPECT_EQ(recorder.values.back()[1031].text, "one");
+}
+
+TEST_F(DialogBuilderTest, TreeShowsItsItemsAndReportsThePlayersChoice) {
+  auto* tree = dynamic_cast<qt::TreeViewControl*>(dialog->Control(1040));
+  ASSERT_NE(tree, nullptr);
+  ControlValue& view = Values()[1040];
+  view.items = {
+      {1, 0, "a", 0, 1, true, false}, {2, 0, "b", 0, 1, true, false}, {3, 1, "a1", 0, 1, false, false}};
+  view.items[0].expanded = true;
+  view.selectedItem = 3;
+  Update();
+  ASSERT_NE(tree->Find(3), nullptr);
+  EXPECT_EQ(tree->Find(3)->parent(), tree->Find(1));
+  EXPECT_TRUE(tree->Find(1)->isExpanded());
+  EXPECT_EQ(tree->Selection(), 3);
+  EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1040), 0);
+  EXPECT_EQ(recorder.Count(DialogEventKind::Expand, 1040), 0);
+
+  // Items added later go under their parent; an emptied one loses its open button.
+  view.items.push_back({4, 2, "b1", 0, 1, false, false});
+  view.items[2].expandable = false;
+  Update();
+  ASSERT_NE(tree->Find(4), nullptr);
+  EXPECT_EQ(tree->Find(4)->parent(), tree->Find(2));
+  EXPECT_EQ(tree->Find(3)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+
+  tree->setCurrentItem(tree->Find(2));
+  EXPECT_EQ(recorder.Count(DialogEventKind::SelChange, 1040), 1);
+  EXPECT_EQ(recorder.values.back()[1040].selectedItem, 2);
+  tree->Find(2)->setExpanded(true);
+  ASSERT_EQ(recorder.Count(DialogEventKind::Expand, 1040), 1);
+  EXPECT_EQ(recorder.events.back().position, 2);
+  EXPECT_TRUE(recorder.values.back()[1040].Item(2)->expanded);
 }
 
 TEST_F(DialogBuilderTest, ScrollBarReportsCodesAndMovesOnlyWhenTold) {
   auto* bar = Get<qt::ClassicScrollBar>(1024);
-  platform->SetScrollRange(handle, 1024, 0, 20);
-  platform->SetScrollPos(handle, 1024, 5);
+  Values()[1024].range.maximum = 20;
+  Values()[1024].number = 5;
+  Update();
 
   struct Case {
     QAbstractSlider::SliderAction action;
@@ -258,8 +300,8 @@ TEST_F(DialogBuilderTest, ScrollBarReportsCodesAndMovesOnlyWhenTold) {
     EXPECT_EQ(recorder.events[0].kind, DialogEventKind::Scroll);
     EXPECT_EQ(recorder.events[0].control, 1024);
     EXPECT_EQ(recorder.events[0].code, c.code);
-    // Nobody set a position: the bar did not move by itself.
-    EXPECT_EQ(platform->GetScrollPos(handle, 1024), 5);
+    // Nobody changed the number: the bar did not move by itself.
+    EXPECT_EQ(Values()[1024].number, 5);
     EXPECT_EQ(bar->value(), 5);
   }
 
@@ -273,27 +315,28 @@ TEST_F(DialogBuilderTest, ScrollBarReportsCodesAndMovesOnlyWhenTold) {
   EXPECT_EQ(recorder.events[0].position, 12);
   EXPECT_EQ(recorder.events[1].code, kThumbPosition);
   EXPECT_EQ(recorder.events[1].position, 12);
-  EXPECT_EQ(platform->GetScrollPos(handle, 1024), 5);
+  EXPECT_EQ(bar->value(), 5);
   EXPECT_EQ(bar->sliderPosition(), 5);  // the thumb went back
 
-  platform->SetScrollPos(handle, 1024, 99);  // kept within the range
-  EXPECT_EQ(platform->GetScrollPos(handle, 1024), 20);
-  platform->SetScrollRange(handle, 1024, 0, 8);
-  EXPECT_EQ(platform->GetScrollPos(handle, 1024), 8);
+  Values()[1024].number = 99;  // shown within the range
+  Update();
+  EXPECT_EQ(bar->value(), 20);
+  Values()[1024].range.maximum = 8;
+  Update();
+  EXPECT_EQ(bar->value(), 8);
 }
 
-TEST(DialogBuilderHandlerTest, HandlerThatSetsThePositionMovesTheBar) {
+TEST(DialogBuilderHandlerTest, HandlerThatSetsTheNumberMovesTheBar) {
   uitest::App();
   qt::QtPlatform platform;
   DialogHandle handle = 0;
   handle = platform.CreateModelessDialog(kTestDialog, [&](DialogHandle h, const DialogEvent& e) {
-    if (e.kind == DialogEventKind::Init) platform.SetScrollRange(h, 1024, 0, 10);
-    if (e.kind != DialogEventKind::Scroll) return;
-    const int now = platform.GetScrollPos(h, 1024);
-    if (e.code == kLineRight) platform.SetScrollPos(h, 1024, now + 1);
-    if (e.code == kThumbPosition) platform.SetScrollPos(h, 1024, e.position);
+    ControlValue& bar = platform.Values(h)[1024];
+    if (e.kind == DialogEventKind::Init) bar.range.maximum = 10;
+    if (e.kind == DialogEventKind::Scroll) bar.number = ScrolledNumber(bar, e);
   });
   auto* bar = qobject_cast<qt::ClassicScrollBar*>(platform.Dialogs().Find(handle)->Control(1024));
+  EXPECT_EQ(bar->maximum(), 10);
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(bar->value(), 2);
@@ -301,7 +344,7 @@ TEST(DialogBuilderHandlerTest, HandlerThatSetsThePositionMovesTheBar) {
   bar->setSliderPosition(7);
   bar->setSliderDown(false);
   EXPECT_EQ(bar->value(), 7);
-  EXPECT_EQ(platform.GetScrollPos(handle, 1024), 7);
+  EXPECT_EQ(platform.Values(handle)[1024].number, 7);
 }
 
 TEST(DialogBuilderHandlerTest, ModalDialogRunsUntilEndDialogAndReturnsItsCode) {
@@ -311,7 +354,7 @@ TEST(DialogBuilderHandlerTest, ModalDialogRunsUntilEndDialogAndReturnsItsCode) {
   const int code = platform.RunModalDialog(kTestDialog, [&](DialogHandle h, const DialogEvent& e) {
     seen.push_back(e.kind);
     if (e.kind == DialogEventKind::Init) {
-      platform.SetControlText(h, 1020, "name");
+      platform.Values(h)[1020].text = "name";
       // The user presses OK once the loop runs.
       QTimer::singleShot(0, [&platform, h] {
         auto* ok = qobject_cast<QPushButton*>(platform.Dialogs().Find(h)->Control(1));
@@ -321,7 +364,7 @@ TEST(DialogBuilderHandlerTest, ModalDialogRunsUntilEndDialogAndReturnsItsCode) {
     if (e.kind == DialogEventKind::Command && e.control == 1) {
       platform.EndDialog(h, 7);
       // Still readable until the loop returns, like a dialog being ended.
-      EXPECT_EQ(platform.GetControlText(h, 1020), "name");
+      EXPECT_EQ(uitest::ShownText(platform.Dialogs().Find(h)->Control(1020)), "name");
     }
   });
   EXPECT_EQ(code, 7);
@@ -360,8 +403,9 @@ TEST(DialogBuilderHandlerTest, ModalEscapeIsCancelAndAModelessDialogMayDestroyIt
   EXPECT_FALSE(platform.IsDialogVisible(modeless));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Every operation on a gone dialog is a no-op.
-  platform.SetControlText(modeless, 1020, "x");
-  EXPECT_EQ(platform.ListCount(modeless, 1030), 0);
+  platform.Values(modeless)[1020].text = "x";
+  platform.UpdateDialog(modeless);
+  EXPECT_TRUE(platform.Values(modeless).controls.empty());
   EXPECT_EQ(platform.DialogRect(modeless).Width(), 0);
 }
 

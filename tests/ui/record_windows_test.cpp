@@ -155,13 +155,14 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   GameNumberState& numbers = state.gameNumbers;
   numbers.registered = {"12345          \t16x12(5)",
                         "-42            \t\x82\xa8\x8b\x43\x82\xc9\x93\xfc\x82\xe8"};
-  CreateSelectGameWindow(*platform, numbers, {[](std::int32_t) {}, [] { return std::string("16x12(5)"); }});
-  for (int n : {7, 8, 9}) AddRecentGameNumber(*platform, numbers, n);
-  platform->ShowDialog(numbers.window, true);
-  qt::TemplateDialog* select = platform->Dialogs().Find(numbers.window);
+  const DialogHandle window = CreateSelectGameWindow(
+      *platform, numbers, {[](std::int32_t) {}, [] { return std::string("16x12(5)"); }});
+  for (int n : {7, 8, 9}) AddRecentGameNumber(*platform, window, n);
+  platform->ShowDialog(window, true);
+  qt::TemplateDialog* select = platform->Dialogs().Find(window);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(select));
-  EXPECT_EQ(platform->GetControlText(numbers.window, 1009), "9");
-  EXPECT_EQ(platform->ListText(numbers.window, 1027, 1), "-42            \tお気に入り");
+  EXPECT_EQ(uitest::ShownText(select->Control(1009)), "9");
+  EXPECT_EQ(uitest::ShownLine(select->Control(1027), 1), "-42            \tお気に入り");
   KeepScreenshot(select, "select_game_146");
 
   // Register: the comment dialog proposes the configuration, focused and selected.
@@ -181,18 +182,19 @@ TEST_F(RecordWindowsUiTest, SelectGameAndCampaignSettingsLookRight) {
   });
   QTest::mouseClick(qobject_cast<QWidget*>(select->Control(1056)), Qt::LeftButton);
   EXPECT_TRUE(proposed);
-  EXPECT_EQ(platform->ListText(numbers.window, 1027, 0), "9              \t面白い");
+  EXPECT_EQ(uitest::ShownLine(select->Control(1027), 0), "9              \t面白い");
   EXPECT_EQ(numbers.registered[0], "9              \t\x96\xca\x94\x92\x82\xa2");
-  platform->ShowDialog(numbers.window, false);
+  platform->ShowDialog(window, false);
 
-  OpenCampaignSettings(*platform, state.campaign, {[](const CampaignChoice&) {}, [] {}});
-  qt::TemplateDialog* settings = platform->Dialogs().Find(state.campaign.settingsDialog);
+  DialogHandle open = 0;
+  OpenCampaignSettings(*platform, open, {[](const CampaignChoice&) {}, [] {}});
+  qt::TemplateDialog* settings = platform->Dialogs().Find(open);
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-  EXPECT_EQ(platform->GetControlText(state.campaign.settingsDialog, 1037), "10");
+  EXPECT_EQ(uitest::ShownText(settings->Control(1037)), "10");
   KeepScreenshot(settings, "campaign_settings_143");
   QTest::mouseClick(qobject_cast<QWidget*>(settings->Control(2)), Qt::LeftButton);
-  EXPECT_EQ(state.campaign.settingsDialog, 0);
+  EXPECT_EQ(open, 0);
 }
 
 TEST_F(RecordWindowsUiTest, NameDialogOpensFocusedWithNoNameSelectedAndTakesTheTypedName) {

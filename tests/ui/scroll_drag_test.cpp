@@ -63,7 +63,11 @@ class ScrollDragTest : public uitest::ShownGameTest {
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
   }
-  std::string Text(DialogHandle dialog, int id) { return platform.GetControlText(dialog, id); }
+  std::string Text(DialogHandle dialog, int id) {
+    return uitest::ShownText(platform.Dialogs().Find(dialog)->Control(id));
+  }
+  // The number the handler holds for the bar.
+  int Number(DialogHandle dialog, int id) { return platform.Values(dialog)[id].number; }
 };
 
 TEST_F(ScrollDragTest, CustomizeDialogFollowsTheThumb) {
@@ -72,11 +76,11 @@ TEST_F(ScrollDragTest, CustomizeDialogFollowsTheThumb) {
   qt::ClassicScrollBar* columns = Bar(dialog, kCustomizeColumnsBar);
   ASSERT_NE(columns, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(columns->window()));
-  ASSERT_EQ(platform.GetScrollPos(dialog, kCustomizeColumnsBar), 16);
+  ASSERT_EQ(Number(dialog, kCustomizeColumnsBar), 16);
 
   int seen = 16, moves = 0;
   Drag(columns, 6, 6, [&] {
-    const int now = platform.GetScrollPos(dialog, kCustomizeColumnsBar);
+    const int now = Number(dialog, kCustomizeColumnsBar);
     EXPECT_GE(now, seen);  // never back to where the drag began
     EXPECT_EQ(columns->sliderPosition(), now);
     EXPECT_EQ(Text(dialog, kCustomizeSizeText), CustomizeSizeText(now, 12));
@@ -86,14 +90,14 @@ TEST_F(ScrollDragTest, CustomizeDialogFollowsTheThumb) {
   EXPECT_GT(moves, 0);
   EXPECT_GT(seen, 16);
   // Released: the place stays, for the bar, its thumb and the text.
-  EXPECT_EQ(platform.GetScrollPos(dialog, kCustomizeColumnsBar), seen);
+  EXPECT_EQ(Number(dialog, kCustomizeColumnsBar), seen);
   EXPECT_EQ(columns->sliderPosition(), seen);
   EXPECT_EQ(columns->value(), seen);
   EXPECT_EQ(Text(dialog, kCustomizeSizeText), CustomizeSizeText(seen, 12));
 
   // Back to the left end: the value stops at the bar's minimum.
   Drag(columns, 10, -40, [] {});
-  EXPECT_EQ(platform.GetScrollPos(dialog, kCustomizeColumnsBar), 8);
+  EXPECT_EQ(Number(dialog, kCustomizeColumnsBar), 8);
   EXPECT_EQ(columns->sliderPosition(), 8);
 }
 
@@ -110,11 +114,11 @@ TEST_F(ScrollDragTest, HistoryDialogFollowsTheThumb) {
   qt::ClassicScrollBar* bar = Bar(dialog, kHistoryScroll);
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(bar->window()));
-  ASSERT_EQ(platform.GetScrollPos(dialog, kHistoryScroll), 1);
+  ASSERT_EQ(Number(dialog, kHistoryScroll), 1);
 
   int seen = 1;
   Drag(bar, 12, 20, [&] {
-    const int now = platform.GetScrollPos(dialog, kHistoryScroll);
+    const int now = Number(dialog, kHistoryScroll);
     EXPECT_GE(now, seen);
     EXPECT_EQ(bar->sliderPosition(), now);
     if (now > 1) {
@@ -123,7 +127,7 @@ TEST_F(ScrollDragTest, HistoryDialogFollowsTheThumb) {
     seen = now;
   });
   EXPECT_EQ(seen, 4);
-  EXPECT_EQ(platform.GetScrollPos(dialog, kHistoryScroll), 4);
+  EXPECT_EQ(Number(dialog, kHistoryScroll), 4);
   EXPECT_EQ(bar->sliderPosition(), 4);
   EXPECT_EQ(Text(dialog, kHistoryText), "現在1手です。4手まで進めます");
 }

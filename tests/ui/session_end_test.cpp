@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -108,7 +109,7 @@ TEST_F(SessionEndTest, AModalDialogIsTakenWithItsOkSoWhatWasTypedIsKept) {
     OnCommand(program, cmd::SelectGame);
     qt::TemplateDialog* select = platform.Dialogs().Find(platform.Dialogs().FindByTemplate(146));
     ASSERT_NE(select, nullptr);
-    select->SetText(1009, QStringLiteral("777"));
+    qobject_cast<QComboBox*>(select->Control(1009))->setEditText(QStringLiteral("777"));  // typed
     timer->start();
     qobject_cast<QPushButton*>(select->Control(1056))->click();  // the comment dialog's loop
   });

@@ -72,6 +72,7 @@ class SoundDialogsTest : public ::testing::Test {
     setup = SoundDialogSetup{&platform,
                              &platform,
                              &sound,
+                             &open,
                              [this] {
                                std::vector<Drive> drives = MountedDrives();
                                drives.push_back({root.toStdString(), DriveKind::RamDisk});
@@ -99,6 +100,7 @@ class SoundDialogsTest : public ::testing::Test {
   QString root, raw;
   qt::QtPlatform platform;
   SoundState sound;
+  DialogHandle open = 0;
   SoundDialogSetup setup{};
 };
 
@@ -131,7 +133,7 @@ TEST_F(SoundDialogsTest, SelectSoundShowsTheEventsAndWavesAndTestSounds) {
   std::printf("TEST: %lld non-silent bytes written\n", static_cast<long long>(NonSilentBytes()));
 
   QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
-  EXPECT_EQ(sound.soundDialog, 0);
+  EXPECT_EQ(open, 0);
   EXPECT_EQ(sound.waveNames[2], "pin.wav");
 }
 

@@ -250,14 +250,16 @@ TEST(TranslationTest, TypedAndStoredTextsStayAsTheyAre) {
   const DialogHandle d =
       platform.CreateModelessDialog(kScoreNameDialog, [](DialogHandle, const DialogEvent&) {});
   for (const std::string text : {"Save終了", "OK", "Rest", "Zoe Tester"}) {
-    platform.SetControlText(d, 1036, text);
-    EXPECT_EQ(platform.GetControlText(d, 1036), text);
+    platform.Values(d)[1036].text = text;
+    platform.UpdateDialog(d);
+    EXPECT_EQ(uitest::ShownText(platform.Dialogs().Find(d)->Control(1036)), text);
   }
   platform.DestroyDialog(d);
   const DialogHandle r =
       platform.CreateModelessDialog(kRecordDialog, [](DialogHandle, const DialogEvent&) {});
-  platform.ListAdd(r, 1035, "Rest");
-  EXPECT_EQ(platform.ListText(r, 1035, 0), "Rest");
+  platform.Values(r)[1035].lines = {"Rest"};
+  platform.UpdateDialog(r);
+  EXPECT_EQ(uitest::ShownLine(platform.Dialogs().Find(r)->Control(1035), 0), "Rest");
   platform.DestroyDialog(r);
 }
 

@@ -1,5 +1,10 @@
 #include "ui_support.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QThread>
 #include <cstdio>
 #include <fstream>
@@ -61,6 +66,37 @@ std::string ReadAll(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string ShownText(const QWidget* control) {
+  QString text;
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) text = edit->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) text = combo->currentText();
+  if (auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+  return text.toStdString();
+}
+
+std::string ShownLine(const QWidget* control, int index) {
+  if (index < 0 || index >= ShownLineCount(control)) return {};
+  if (auto* list = qobject_cast<const QListWidget*>(control)) return list->item(index)->text().toStdString();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->itemText(index).toStdString();
+  return {};
+}
+
+int ShownLineCount(const QWidget* control) {
+  if (auto* list = qobject_cast<const QListWidget*>(control)) return list->count();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->count();
+  return 0;
+}
+
+int ShownSelection(const QWidget* control) {
+  if (auto* list = qobject_cast<const QListWidget*>(control)) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+  }
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentIndex();
+  return -1;
 }
 
 }  // namespace kotari::uitest

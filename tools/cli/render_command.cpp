@@ -110,7 +110,7 @@ int RunRender(std::span<const std::string_view> args) {
   const int c = g.CellSize;
   const int y0 = BoardTop(p);
   // The part edges the score bar gets in a window of the desktop's usual 6-pixel frame.
-  p.shell.scoreBarEdges = ScoreBarEdges(c * g.SheetSizeX + 4 + 6);
+  p.shell.bars.scoreBarParts = ScoreBarEdges(c * g.SheetSizeX + 4 + 6);
   p.graphics.client.Resize(c * g.SheetSizeX + 4, y0 + c * g.SheetSizeY + 27, kButtonFace);
   RepaintAll(p);
   if (options.hover) {
