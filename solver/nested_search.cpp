@@ -68,6 +68,15 @@ class Nested {
       if (Stopped()) break;
       TopLevel(run);
     }
+    {
+      std::lock_guard lock(mutex_);
+      if (haveBest_) return best_;
+    }
+    // Stopped before its first playout (a very short time, a slow machine): one playout still
+    // gives a whole line.
+    PolicyGame game;
+    lanes_[0].player.Play(root_.data(), Policy(0), options_.seed, game);
+    Offer(game);
     std::lock_guard lock(mutex_);
     return best_;
   }

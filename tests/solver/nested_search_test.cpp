@@ -219,6 +219,29 @@ TEST(NestedSearch, BoardsItCannotPlayAreLeftToTheBeam) {
   }
 }
 
+// A search stopped before its first playout (no time at all, or cancelled before it starts)
+// still answers with a whole line.
+TEST(NestedSearch, NoTimeStillGivesAWholeLine) {
+  const Shape shape{40, 30, false, true};
+  const auto cells = RandomCells(shape, 5, 8);
+  const std::atomic<bool> cancelled{true};
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "no time");
+    SearchOptions options;
+    options.method = Method::Nested;
+    options.seconds = cancel ? 60 : 0;
+    options.cancel = cancel ? &cancelled : nullptr;
+    options.threads = 2;
+    const Line line = Solve(shape, cells, options);
+    Line replay;
+    ASSERT_TRUE(ReplayLine(shape, cells, line.moves, Scoring::Game, replay));
+    EXPECT_EQ(replay.score, line.score);
+    EXPECT_EQ(replay.rest, line.rest);
+    EXPECT_TRUE(line.complete);
+    EXPECT_FALSE(line.moves.empty());
+  }
+}
+
 TEST(NestedSearch, CancelStopsItAtOnce) {
   using Clock = std::chrono::steady_clock;
   const Shape shape{15, 15, false, false};
