@@ -1,5 +1,6 @@
 #pragma once
-// The settled cluster board of the playouts that flood one group at a time.
+// The settled cluster board of the playouts that flood one group at a time (and the base of
+// the path pieces' board, framed_path_board.h).
 
 #include <cstdint>
 #include <cstring>
@@ -106,7 +107,7 @@ class FramedBoard {
     return v != 0 && (f_[at - 1] == v || f_[at + 1] == v || f_[at - stride_] == v || f_[at + stride_] == v);
   }
 
- private:
+ protected:
   // The cells of columns [lo, hi] fall; true when one of them is left empty.
   bool Fall(int lo, int hi) {
     bool emptied = false;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "solver/framed_board.h"
+#include "solver/framed_path_board.h"
 #include "solver/mask_playout.h"
 #include "solver/playout_policy.h"
 
@@ -62,11 +63,28 @@ std::int64_t FramedPlayout(const Shape& shape, const std::uint8_t* start, std::i
   return score;
 }
 
+// The settled board of path pieces: as the scan playout, every group as likely, but found
+// by drawing cells (FramedPathBoard).
+std::int64_t FramedPathPlayout(const Shape& shape, const std::uint8_t* start, std::int64_t score,
+                               Scoring scoring, std::uint64_t seed, PlayoutBuffers& b) {
+  FramedPathBoard board(shape, start, b.framed, b.heights.data(), b.stack.data(), b.pool.data());
+  b.moves.clear();
+  Random random{seed | 1};
+  for (int at; (at = board.Pick(random)) >= 0;) {
+    b.moves.push_back(static_cast<std::uint16_t>(board.CellOf(at)));
+    score += MoveScore(board.Take());
+  }
+  b.rest = board.left();
+  if (scoring == Scoring::Standard && b.rest == 0) score += kClearBonus;
+  return score;
+}
+
 }  // namespace
 
 PlayoutBuffers::PlayoutBuffers(const Shape& shape)
     : scratch(shape),
       cells(static_cast<std::size_t>(shape.cells())),
+      pool(static_cast<std::size_t>(shape.cells()) / 2 + 1),
       framed(static_cast<std::size_t>(shape.columns + 2) * (shape.rows + 2)),
       heights(static_cast<std::size_t>(shape.columns) + 1),
       stack(static_cast<std::size_t>(shape.cells()) + 1),
@@ -81,9 +99,10 @@ std::int64_t Playout(const Shape& shape, const std::uint8_t* cells, std::int64_t
                      std::uint64_t seed, PlayoutBuffers& buffers) {
   if (MaskPlayoutTakes(shape)) return MaskPlayout(shape, cells, score, scoring, seed, buffers);
   // Framed indices must fit the 16-bit stack.
-  const bool framed = !shape.path && shape.settled && (shape.columns + 2) * (shape.rows + 2) <= 65535;
-  return framed ? FramedPlayout(shape, cells, score, scoring, seed, buffers)
-                : ScanPlayout(shape, cells, score, scoring, seed, buffers);
+  const bool framed = shape.settled && (shape.columns + 2) * (shape.rows + 2) <= 65535;
+  if (!framed) return ScanPlayout(shape, cells, score, scoring, seed, buffers);
+  return shape.path ? FramedPathPlayout(shape, cells, score, scoring, seed, buffers)
+                    : FramedPlayout(shape, cells, score, scoring, seed, buffers);
 }
 
 }  // namespace kotari::solver

@@ -73,6 +73,29 @@ TEST(Playout, GamesReplayToTheirScoreRestAndEnd) {
   }
 }
 
+// On path pieces each move is drawn among the groups, every group as likely whatever its
+// size: here a column of six joined pieces and a pair beside it.
+TEST(Playout, PathPiecesDrawEveryGroupAsLikely) {
+  const Shape shape{3, 6, true, true};
+  std::vector<std::uint8_t> cells(18, 0);
+  cells[0] = kArmDown;
+  for (int r = 1; r < 5; ++r) cells[static_cast<std::size_t>(r)] = kArmUp | kArmDown;
+  cells[5] = kArmUp;
+  cells[6 + 5] = kArmRight;
+  cells[12 + 5] = kArmLeft;
+  PlayoutBuffers buffers(shape);
+  int pairFirst = 0;
+  constexpr int kGames = 2000;
+  std::mt19937_64 seeds(3);  // the search's seeds are mixed, not small numbers in a row
+  for (int game = 0; game < kGames; ++game) {
+    EXPECT_EQ(Playout(shape, cells.data(), 0, Scoring::Standard, seeds(), buffers), 16 + kClearBonus);
+    ASSERT_EQ(buffers.moves.size(), 2u);
+    pairFirst += buffers.moves[0] / 6 != 0;
+  }
+  EXPECT_GT(pairFirst, kGames * 2 / 5);
+  EXPECT_LT(pairFirst, kGames * 3 / 5);
+}
+
 // The mask playouts have a build for any processor (compiled into this test) and one with the
 // newer bit instructions (taken by Playout where the processor has them), and boards of up to
 // 16 rows have a playout of their own: all of them play the same games, move for move.
