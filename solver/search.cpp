@@ -629,7 +629,10 @@ class Search {
 
 }  // namespace
 
-Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
+namespace {
+
+// One round: the independent searches side by side.
+Line SolveRound(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
   const int threads = ThreadCount(options);
   const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
   Shape settled = shape;
@@ -683,6 +686,47 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
   for (std::size_t i = 1; i < results.size(); ++i)
     if (BetterLine(results[i], results[best])) best = i;
   return results[best];
+}
+
+}  // namespace
+
+int RoundCount(double seconds, double roundSeconds) {
+  if (!(roundSeconds > 0) || !(seconds >= 2 * roundSeconds)) return 1;
+  return static_cast<int>(std::min(seconds / roundSeconds, 1e6));
+}
+
+Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
+  // Only a search led by the clock: a beam given a widest width, or a nested search a number
+  // of runs, ends by itself.
+  const bool timed = options.maxWidth == 0 && (options.method == Method::Beam || options.nested.runs == 0);
+  const int rounds = timed ? RoundCount(options.seconds, options.roundSeconds) : 1;
+  if (rounds == 1) return SolveRound(shape, cells, options);
+  const int threads = ThreadCount(options);
+  const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(options.seconds));
+  Line best;
+  bool haveBest = false;
+  SearchOptions round = options;
+  round.roundSeconds = 0;
+  // Lines the caller hears of only when they beat every line of the rounds before.
+  if (options.onImprove)
+    round.onImprove = [&](const Line& line) {
+      if (haveBest && !BetterLine(line, best)) return;
+      options.onImprove(line);
+    };
+  for (int r = 0; r < rounds; ++r) {
+    if (options.cancel && options.cancel->load(std::memory_order_relaxed)) break;
+    round.seconds = std::chrono::duration<double>(deadline - Clock::now()).count() / (rounds - r);
+    if (round.seconds <= 0) break;
+    round.seed = options.seed + static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(count);
+    Line line = SolveRound(shape, cells, round);
+    if (!haveBest || BetterLine(line, best)) {
+      best = std::move(line);
+      haveBest = true;
+    }
+  }
+  return best;
 }
 
 bool ReplayLine(const Shape& shape, std::vector<std::uint8_t> cells, const std::vector<Move>& moves,

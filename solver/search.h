@@ -77,7 +77,16 @@ struct SearchOptions {
   int searches = 1;
   Method method = Method::Beam;
   NestedOptions nested;
+  // A timed search of at least two rounds' time runs in rounds of about this many seconds,
+  // each its `searches` afresh with seeds of their own (round r from `seed + r * searches`),
+  // and keeps the best line of them: on the research set a beam search gains little after its
+  // first half minute, and fresh searches find lines a longer one misses. 0: one round (the
+  // hint's search).
+  double roundSeconds = 0;
 };
+
+// How many rounds a search of `seconds` runs (see SearchOptions::roundSeconds).
+int RoundCount(double seconds, double roundSeconds);
 
 // Searches the position; the result replays in the game to its score and rest.
 Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options);

@@ -177,21 +177,61 @@ TEST(Search, SearchesSideBySideGiveTheBestOfTheirSeeds) {
   }
 }
 
+TEST(Search, LongRunsAreSplitIntoRounds) {
+  struct Case {
+    double seconds, round;
+    int rounds;
+  };
+  for (const Case& c : {Case{10, 30, 1}, Case{59.9, 30, 1}, Case{60, 30, 2}, Case{89, 30, 2},
+                        Case{300, 30, 10}, Case{300, 0, 1}, Case{300, -1, 1}, Case{1e7, 1e-6, 1'000'000}})
+    EXPECT_EQ(RoundCount(c.seconds, c.round), c.rounds) << c.seconds << " s, rounds of " << c.round;
+}
+
+// Each round is a fresh search: the caller hears only of lines better than every round's
+// before, and the line returned is the best of them all.
+TEST(Search, RoundsKeepTheBestLineOfThemAll) {
+  const Shape shape{15, 15, false, false};
+  const auto cells = RandomCells(shape, 5, 23);
+  SearchOptions options;
+  options.seconds = 1.2;
+  options.roundSeconds = 0.3;
+  options.threads = 2;
+  options.searches = 2;
+  options.scoring = Scoring::Standard;
+  std::int64_t last = -1;
+  int told = 0;
+  options.onImprove = [&](const Line& line) {
+    EXPECT_GT(line.score, last);
+    last = line.score;
+    ++told;
+  };
+  const Line line = Solve(shape, cells, options);
+  EXPECT_GT(told, 0);
+  EXPECT_EQ(line.score, last);
+  Line replay;
+  ASSERT_TRUE(ReplayLine(shape, cells, line.moves, Scoring::Standard, replay));
+  EXPECT_EQ(replay.score, line.score);
+  EXPECT_EQ(replay.rest, line.rest);
+}
+
 TEST(Search, CancelStopsItAtOnce) {
   using Clock = std::chrono::steady_clock;
   struct Case {
     Shape shape;
     int pieces;
     int searches;
+    double round = 0;
   };
   for (const Case& k : {Case{{15, 15, false, false}, 5, 1}, Case{{15, 15, false, false}, 5, 0},
-                        Case{{200, 160, false, false}, 5, 1}, Case{{200, 160, true, false}, 15, 1}}) {
+                        Case{{15, 15, false, false}, 5, 3, 0.05}, Case{{200, 160, false, false}, 5, 1},
+                        Case{{200, 160, true, false}, 15, 1}}) {
     const auto cells = RandomCells(k.shape, k.pieces, 3);
     std::atomic<bool> cancel{false};
     SearchOptions options;
     options.seconds = 60;
     options.cancel = &cancel;
     options.searches = k.searches;
+    options.roundSeconds = k.round;
     Clock::time_point returned;
     Line line;
     std::thread search([&] {

@@ -214,7 +214,8 @@ TEST_F(SolveCli, BadArgumentsFailWithOneLine) {
        {"solve --number 1 --scoring best", "solve --number 1 --seconds -1", "solve --seconds 1",
         "solve --number 1 --threads x", "solve --number 1 --width 0", "solve --number 1 --searches -1",
         "solve --set /nonexistent/set.txt", "solve --number 1 --method best", "solve --number 1 --level 0",
-        "solve --number 1 --iterations 0", "solve --number 1 --runs 0", "solve --number 1 --code shape"}) {
+        "solve --number 1 --iterations 0", "solve --number 1 --runs 0", "solve --number 1 --code shape",
+        "solve --number 1 --round x"}) {
     EXPECT_EQ(Run(args, "out.txt"), 2) << args;
     const std::string err = Out("out.txt.err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;

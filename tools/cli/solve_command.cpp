@@ -38,9 +38,15 @@ int Fail(const std::string& message) {
 // Independent searches unless told: on the research set at a fixed total width, the best of
 // three beams of a third of it beat one beam, five beams and fifteen.
 constexpr int kSearches = 3;
+// Rounds of fresh searches on long runs: on the research set two rounds of 30 s a board
+// beat one search of 60 s (81,020 against 80,532).
+constexpr double kRoundSeconds = 30;
 
 struct SolveOptions {
-  SolveOptions() { search.searches = kSearches; }
+  SolveOptions() {
+    search.searches = kSearches;
+    search.roundSeconds = kRoundSeconds;
+  }
   solver::SearchOptions search;
   std::string boardFile, setFile;
   bool scoringGiven = false;  // a test set is scored the standard way unless told
@@ -59,7 +65,7 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
                        std::vector<std::string_view>& boardArgs, std::string& error) {
   static constexpr OptionSpec kSpecs[] = {
       {"--seconds"},  {"--scoring"}, {"--threads"}, {"--seed"},       {"--width"}, {"--board"}, {"--set"},
-      {"--searches"}, {"--method"},  {"--level"},   {"--iterations"}, {"--runs"},  {"--code"}};
+      {"--searches"}, {"--method"},  {"--level"},   {"--iterations"}, {"--runs"},  {"--code"},  {"--round"}};
   std::vector<Option> given;
   if (!ParseOptions(args, kSpecs, given, error, &boardArgs)) return false;
   for (const Option& option : given) {
@@ -71,6 +77,8 @@ bool ParseSolveOptions(std::span<const std::string_view> args, SolveOptions& opt
     std::int64_t number = 0;
     if (name == "--seconds") {
       if (!ParseSeconds(value, options.search.seconds)) return bad("expected seconds, e.g. 10 or 0.5");
+    } else if (name == "--round") {
+      if (!ParseSeconds(value, options.search.roundSeconds)) return bad("expected seconds, e.g. 30, or 0");
     } else if (name == "--threads") {
       if (!ParseNumber(value, 0, 256, false, number)) return bad("expected 0 (every core) to 256");
       options.search.threads = static_cast<int>(number);
