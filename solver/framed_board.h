@@ -87,11 +87,7 @@ class FramedBoard {
           stack_[depth++] = static_cast<std::uint16_t>(next);
         }
     }
-    left_ -= size;
-    changedFrom_ = lo;
-    changedTo_ = hi;
-    closedUp_ = Fall(lo, hi);
-    if (closedUp_) CloseUp(lo);
+    Close(size, lo, hi);
     return size;
   }
 
@@ -108,6 +104,16 @@ class FramedBoard {
   }
 
  protected:
+  // After a group of `size` cells in columns [lo, hi] was emptied: the cells fall and the
+  // empty columns close up.
+  void Close(int size, int lo, int hi) {
+    left_ -= size;
+    changedFrom_ = lo;
+    changedTo_ = hi;
+    closedUp_ = Fall(lo, hi);
+    if (closedUp_) CloseUp(lo);
+  }
+
   // The cells of columns [lo, hi] fall; true when one of them is left empty.
   bool Fall(int lo, int hi) {
     bool emptied = false;

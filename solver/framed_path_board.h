@@ -69,11 +69,7 @@ class FramedPathBoard : public FramedBoard {
       lo = c < lo ? c : lo;
       hi = c > hi ? c : hi;
     }
-    left_ -= marked_;
-    changedFrom_ = lo;
-    changedTo_ = hi;
-    closedUp_ = Fall(lo, hi);
-    if (closedUp_) CloseUp(lo);
+    Close(marked_, lo, hi);
     return marked_;
   }
 
