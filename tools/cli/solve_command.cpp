@@ -39,7 +39,7 @@ int Fail(const std::string& message) {
 // three beams of a third of it beat one beam, five beams and fifteen.
 constexpr int kSearches = 3;
 // Rounds of fresh searches on long runs: on the research set two rounds of 30 s a board
-// beat one search of 60 s (81,020 against 80,532).
+// (80,848 to 81,020, six pairs of four runs) beat one search of 60 s (80,532 and 80,826).
 constexpr double kRoundSeconds = 30;
 
 struct SolveOptions {
