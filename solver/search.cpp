@@ -631,10 +631,15 @@ class Search {
 
 namespace {
 
+// The independent searches a round runs side by side.
+int SearchCount(const SearchOptions& options, int threads) {
+  return options.searches <= 0 ? threads : std::min(options.searches, threads);
+}
+
 // One round: the independent searches side by side.
 Line SolveRound(const Shape& shape, const std::vector<std::uint8_t>& cells, const SearchOptions& options) {
   const int threads = ThreadCount(options);
-  const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
+  const int count = SearchCount(options, threads);
   Shape settled = shape;
   std::vector<std::uint8_t> board = cells;
   board.resize(static_cast<std::size_t>(shape.cells()), 0);
@@ -701,8 +706,7 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
   const bool timed = options.maxWidth == 0 && (options.method == Method::Beam || options.nested.runs == 0);
   const int rounds = timed ? RoundCount(options.seconds, options.roundSeconds) : 1;
   if (rounds == 1) return SolveRound(shape, cells, options);
-  const int threads = ThreadCount(options);
-  const int count = options.searches <= 0 ? threads : std::min(options.searches, threads);
+  const int count = SearchCount(options, ThreadCount(options));
   const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(options.seconds));
   Line best;
@@ -715,8 +719,9 @@ Line Solve(const Shape& shape, const std::vector<std::uint8_t>& cells, const Sea
       if (haveBest && !BetterLine(line, best)) return;
       options.onImprove(line);
     };
+  // The first round always runs, so that a search cancelled at once still gives its line.
   for (int r = 0; r < rounds; ++r) {
-    if (options.cancel && options.cancel->load(std::memory_order_relaxed)) break;
+    if (r > 0 && options.cancel && options.cancel->load(std::memory_order_relaxed)) break;
     round.seconds = std::chrono::duration<double>(deadline - Clock::now()).count() / (rounds - r);
     if (round.seconds <= 0) break;
     round.seed = options.seed + static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(count);
